@@ -1,0 +1,28 @@
+# Lets `target` and its users include the folder `folder` by its name, as in "runtime/core/scalar.h".
+# The source root is on no include path, so an include that goes against the layering fails to build.
+function(expose_folder target folder)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+function(add_folder_sources target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  target_sources(${target} PRIVATE ${sources})
+endfunction()
+
+# add_layer(<name> USES <targets>...): the shared library made of everything in the folder <name>.
+function(add_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" USES)
+  add_library(${name} SHARED)
+  add_folder_sources(${name} ${PROJECT_SOURCE_DIR}/${name})
+  expose_folder(${name} ${name})
+  target_link_libraries(${name} PUBLIC ${layer_USES})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME examora-${name} DEFINE_SYMBOL "")
+  if(name STREQUAL runtime)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+  else()
+    target_precompile_headers(${name} REUSE_FROM runtime)
+  endif()
+endfunction()

@@ -1,0 +1,50 @@
+#include "runtime/sql/text.h"
+
+#include <QRegularExpression>
+
+namespace sql {
+namespace {
+
+QString enclosed(QString text, QChar quote) {
+  text.remove(QChar::Null);
+  return quote + text.replace(quote, QString(2, quote)) + quote;
+}
+
+}  // namespace
+
+QString literal(const scalar& value) {
+  if (value.is_null()) return "NULL";
+  return value.is_number() ? value.to_string() : enclosed(value.to_string(), u'\'');
+}
+
+QString identifier(const QString& name) { return enclosed(name, u'"'); }
+
+QString without_literals(const QString& statement) {
+  QString bare = statement;
+  QChar open_quote;
+  for (QChar& letter : bare) {
+    if (open_quote.isNull()) {
+      if (letter == u'\'' || letter == u'"') open_quote = letter;
+    } else if (letter == open_quote) {
+      open_quote = QChar();
+    } else {
+      letter = u' ';
+    }
+  }
+  return bare;
+}
+
+marked_statement mark_arguments(const QString& statement) {
+  static const QRegularExpression argument(R"((?<!:):([A-Za-z_]\w*))");
+  marked_statement marked;
+  qsizetype copied = 0;
+  for (const auto& match : argument.globalMatch(without_literals(statement))) {
+    marked.text += statement.mid(copied, match.capturedStart() - copied) + u'?';
+    marked.names << match.captured(1);
+    copied = match.capturedEnd();
+  }
+  marked.text += statement.mid(copied);
+  return marked;
+}
+
+}  // namespace sql
