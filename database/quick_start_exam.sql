@@ -226,7 +226,7 @@ INSERT INTO question (question_id, category_id, no_of_answers, display_type, que
 INSERT INTO answer (answer_id, question_id, answer_order, correct_answer, answer_desc) VALUES
   (69, 18, 1, 'N', 'A fake web site collecting the password that you type into it'),
   (70, 18, 2, 'N', 'Malware hidden in an attachment that you choose to open'),
-  (71, 18, 3, 'Y', 'Other people on that network reading the traffic sent through it'),
+  (71, 18, 3, 'Y', 'Other people on the same Wi-Fi reading your traffic'),
   (72, 18, 4, 'N', 'A web site recognising you after you have signed in to your account');
 
 INSERT INTO question (question_id, category_id, no_of_answers, display_type, question_desc, explanation) VALUES
