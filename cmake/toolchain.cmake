@@ -8,7 +8,7 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # Programs are compiled like the libraries, so that all can use one precompiled header.
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers)
-add_compile_definitions(QT_NO_KEYWORDS)
+add_compile_definitions(QT_NO_KEYWORDS QT_SQL_LIB QT_SVG_LIB)
 
 find_program(MOLD mold)
 if(MOLD)
