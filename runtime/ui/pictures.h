@@ -1,14 +1,23 @@
 #pragma once
 
+#include <QCursor>
 #include <QIcon>
 
 namespace ui {
 
 // The picture with a bare name such as "tick.bmp" or "DataPipeline!", in any letter case; null for an
-// unknown name. Pictures are vectors and are painted at any size.
+// unknown name. Pictures are vectors and are painted at any size. resources/pictures/pictures.qrc lists them.
 QIcon picture(const QString& name);
 
 // Paints the picture as large as fits into `area`, centred, keeping its proportions.
 void paint_picture(QPainter& painter, const QRect& area, const QString& name);
+
+// The mouse pointer with a name such as "hand.cur"; the arrow for an unknown name.
+QCursor pointer(const QString& name);
+
+// The numbered icons of the picture lists, from 1; null for any other number. The picture "icons.bmp"
+// (1280 by 3752 units) shows them all, 12 to a row, in cells of 23 by 26 pixels at scale 1.
+inline constexpr int strip_icon_count = 426;
+QIcon strip_icon(int index);
 
 }  // namespace ui

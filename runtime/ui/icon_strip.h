@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace ui {
+
+// All the numbered icons in their grid.
+QIcon whole_icon_strip();
+
+}  // namespace ui

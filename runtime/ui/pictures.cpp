@@ -1,0 +1,45 @@
+#include "runtime/ui/pictures.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSvgRenderer>
+
+#include "runtime/ui/icon_strip.h"
+#include "runtime/ui/vector_icon.h"
+
+namespace ui {
+namespace {
+
+QIcon load_picture(const QString& name) {
+  if (name == "icons.bmp") return whole_icon_strip();
+  const QString path = ":/pictures/" + name;
+  if (name.contains(u'/') || !QFileInfo(path).isFile()) return {};
+  return vector_icon(name, QSvgRenderer(path).defaultSize(), [path](QPainter& painter, const QRectF& box) {
+    QSvgRenderer(path).render(&painter, box);
+  });
+}
+
+}  // namespace
+
+QIcon picture(const QString& name) {
+  static QHash<QString, QIcon> loaded;
+  const QString key = name.toLower();
+  if (!loaded.contains(key)) loaded.insert(key, load_picture(key));
+  return loaded.value(key);
+}
+
+void paint_picture(QPainter& painter, const QRect& area, const QString& name) {
+  picture(name).paint(&painter, area);
+}
+
+QCursor pointer(const QString& name) {
+  static const QHash<QString, Qt::CursorShape> shapes{
+      {"dragcopy.cur", Qt::DragCopyCursor},
+      {"hand.cur", Qt::PointingHandCursor},
+      {"harrow.cur", Qt::PointingHandCursor},
+      {"split.cur", Qt::SplitHCursor},
+  };
+  return shapes.value(name.toLower(), Qt::ArrowCursor);
+}
+
+}  // namespace ui
