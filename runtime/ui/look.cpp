@@ -62,6 +62,7 @@ void apply_look() {
 }
 
 double scale() { return current_scale; }
+int scaled(int pixels) { return qRound(pixels * current_scale); }
 
 QFont font_of(const typeface& type) {
   QFont font(family_of(type.face));

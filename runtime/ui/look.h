@@ -12,6 +12,7 @@ void apply_look();
 
 // The desktop's font size over 8 points. It scales geometry and fonts together.
 double scale();
+int scaled(int pixels);
 
 QFont font_of(const typeface& type);
 QColor color_of(int color);
