@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace files {
+
+struct record {
+  int line;  // where the record starts, counted from 1
+  // An empty field is null. The list ends with the last field that is not.
+  std::vector<std::optional<QString>> fields;
+
+  friend bool operator==(const record&, const record&) = default;
+};
+
+// The records of a text with "\n" line endings, from line `first_line` on, in time linear in the text.
+// A field wholly in double quotes is unquoted and may hold doubled quotes, tabs and line breaks; any other
+// quote is literal. Lines with nothing but blanks and tabs are skipped.
+std::vector<record> parse_records(QStringView text, int first_line = 1);
+
+}  // namespace files
