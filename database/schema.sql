@@ -1,6 +1,6 @@
 -- The seventeen tables, for SQLite and PostgreSQL alike.
 --
--- Set-up runs this file first and then the others in this folder, in name order. In all of them a statement
+-- Set-up runs this file, the engine's logins file, quick_start_exam.sql and rows.sql. In all of them a statement
 -- ends with a semicolon at the end of a line, and a comment has a line to itself.
 --
 -- NAME_TEXT is the one thing that set-up translates for the engine: a name, label or code that compares without

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/core/scalar.h"
+#include "runtime/sql/source.h"
 
 namespace sql {
 
@@ -20,10 +21,8 @@ inline constexpr int error = -1;
 // A value of `sqldbcode`, the same on both engines.
 inline constexpr int duplicate_key = -193;
 
-// The data source name that stands for the embedded database. Any other is an ODBC data source.
-inline const QString embedded_source = QStringLiteral("embedded");
-
-enum class engine { sqlite, postgresql };
+class connection;
+struct outcome;
 
 using row = std::vector<scalar>;
 using arguments = std::vector<scalar>;
@@ -32,7 +31,8 @@ using arguments = std::vector<scalar>;
 //
 // The transaction begins at the first write or locking read and ends at `commit` or `rollback`. Plain
 // reads leave no lock. A failed statement does not spoil the transaction. A lock is waited for a few
-// seconds, then the statement fails.
+// seconds, then the statement fails. On both engines LIKE disregards case and has no escape character
+// unless the statement names one.
 class transaction {
  public:
   transaction();
@@ -40,13 +40,26 @@ class transaction {
 
   // Logs on. After a failure, `refused` tells a wrong user id or password from a database out of reach.
   int connect(const QString& data_source, const QString& user, const QString& password);
+
+  // For the set-up: a server without a data source, and an existing SQLite file without a login.
+  int connect_server(const server_address& server, const QString& user, const QString& password);
+  int connect_file(const QString& path);
+
+  // Rolls back what is not committed.
   void disconnect();
   bool connected() const;
   bool refused() const;
   sql::engine engine() const;
+  QString user() const;
 
   // A write; `not_found` when an INSERT, UPDATE or DELETE changed no row.
   int execute(const QString& statement, const arguments& values = {});
+
+  // As `execute`, but neither the spy nor the text of a failure shows the values.
+  int execute_confidential(const QString& statement, const arguments& values);
+
+  // For the statements that cannot run inside a transaction, such as CREATE DATABASE.
+  int execute_alone(const QString& statement);
 
   // Inserts all the rows or none, as fast as the engine can.
   int insert_rows(const QString& table, const QStringList& columns, std::span<const row> rows);
@@ -68,6 +81,9 @@ class transaction {
   int rollback();
   bool in_transaction() const;
 
+  // Makes an error the outcome, for a statement that is not even sent.
+  int fail(const QString& reason);
+
   // The outcome of the last statement.
   int sqlcode = ok;
   int sqldbcode = 0;
@@ -81,8 +97,17 @@ class transaction {
   std::function<bool(const QString& statement)> veto;
 
  private:
-  struct connection;
+  int adopt(std::unique_ptr<connection> opened, const QString& user);
+  int refuse();
+  int record(const outcome& result);
+  bool admits(const QString& statement, const arguments& values);
+  int execute_admitted(const QString& statement, const arguments& values);
+  std::optional<row> only(std::optional<row> found);
+  int write(const std::function<outcome()>& work);
+
   std::unique_ptr<connection> connection_;
+  QString user_;
+  bool refused_ = false;
 };
 
 }  // namespace sql

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
   qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
   qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+  qputenv("ODBCINI", home.filePath("odbc.ini").toUtf8());
   qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("EXAMORA_TEST_PLATFORM", "offscreen").toUtf8());
   qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
 

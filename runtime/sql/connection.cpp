@@ -1,0 +1,233 @@
+#include "runtime/sql/connection.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUrl>
+
+#include <utility>
+
+namespace sql {
+namespace {
+
+constexpr std::size_t most_prepared_statements = 256;
+
+const QString connection_lost = QStringLiteral("The connection to the database server was lost.");
+
+// These hold whatever the data source says. The driver, not the server, puts the bound values in their
+// places, since the server cannot type a mark as in "? IS NULL". The "-2" undoes only a failed statement.
+const QString odbc_settings = QStringLiteral(
+    ";UseServerSidePrepare=0;Protocol=7.4-2;UseDeclareFetch=0;UpdatableCursors=0;BoolsAsChar=0"
+    ";LFConversion=0;CommLog=0;Debug=0;KeepaliveTime=10;KeepaliveInterval=3");
+
+QString braced(QString text) { return u'{' + text.replace(u'}', "}}") + u'}'; }
+
+QVariant to_variant(const scalar& value) {
+  switch (value.type()) {
+    case scalar::kind::null: return QVariant(QMetaType::fromType<QString>());
+    case scalar::kind::integer:
+      if (const auto small = value.as_int()) return *small;
+      [[fallthrough]];
+    case scalar::kind::real:
+      if (const auto finite = value.as_double()) return *finite;
+      return to_variant({});
+    default: break;
+  }
+  // Dates and times travel as texts, which no time zone can shift. Qt would bind a null QString as NULL.
+  QString text = value.to_string();
+  if (text.contains(QChar::Null)) text.remove(QChar::Null);
+  return text.isNull() ? QStringLiteral("") : text;
+}
+
+scalar to_scalar(const QVariant& value) {
+  if (value.isNull()) return {};
+  switch (value.typeId()) {
+    case QMetaType::QString: return *static_cast<const QString*>(value.constData());
+    case QMetaType::LongLong: return *static_cast<const qint64*>(value.constData());
+    case QMetaType::Double: return value.toDouble();
+    case QMetaType::QDate: return value.toDate();
+    case QMetaType::QTime: return value.toTime();
+    case QMetaType::QDateTime: return value.toDateTime();
+    case QMetaType::QByteArray: return value.toString();
+    default: return value.toLongLong();
+  }
+}
+
+int fetch(QSqlQuery& query, const std::function<void(row&&)>& take) {
+  const int width = query.record().count();
+  int count = 0;
+  for (; query.next(); ++count) {
+    row found;
+    found.reserve(width);
+    for (int column = 0; column < width; ++column) found.push_back(to_scalar(query.value(column)));
+    take(std::move(found));
+  }
+  return count;
+}
+
+// The engine's own words, without what the drivers wrap around them.
+QString reason(const QSqlError& error) {
+  static const QRegularExpression wrapping(R"(\A(\[[^\]]*\])*\s*(ERROR:\s*)?|;\nError while [\s\S]*)");
+  const QString text = error.databaseText().remove(wrapping).trimmed();
+  return text.isEmpty() ? error.driverText() : text;
+}
+
+}  // namespace
+
+std::unique_ptr<connection> connection::to_file(const QString& path) {
+  auto made = std::make_unique<connection>(engine::sqlite);
+  made->database_.setConnectOptions("QSQLITE_OPEN_URI");
+  made->database_.setDatabaseName("file:" + QUrl::toPercentEncoding(path, "/") + "?mode=rw");
+  return made;
+}
+
+std::unique_ptr<connection> connection::to_source(const QString& name, const QString& user,
+                                                  const QString& password) {
+  return through_odbc(name, user, password);
+}
+
+std::unique_ptr<connection> connection::to_server(const server_address& server, const QString& user,
+                                                  const QString& password) {
+  return through_odbc(
+      QString("DRIVER=%1;SERVER=%2;PORT=%3;DATABASE=%4;SSLmode=prefer")
+          .arg(braced(postgresql_driver), server.host, QString::number(server.port), server.database),
+      user, password);
+}
+
+std::unique_ptr<connection> connection::through_odbc(const QString& target, const QString& user,
+                                                     const QString& password) {
+  auto made = std::make_unique<connection>(engine::postgresql);
+  made->database_.setConnectOptions("SQL_ATTR_LOGIN_TIMEOUT=8;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3");
+  made->database_.setDatabaseName(target + odbc_settings);
+  made->database_.setUserName(user);
+  made->database_.setPassword(braced(password));  // Qt pastes it into the connection string as it is
+  return made;
+}
+
+connection::connection(engine which) : dialect_(dialect_of(which)), database_(dialect_.driver) {}
+
+connection::~connection() {
+  prepared_.clear();
+  rollback();
+}
+
+outcome connection::open() {
+  if (!database_.open()) return {.failure = reason(database_.lastError())};
+  for (const QString& statement : dialect_.session_statements) {
+    if (outcome result = run_once(statement); result.failure) return result;
+  }
+  return {};
+}
+
+outcome connection::run(const QString& statement, const arguments& values,
+                        const std::function<void(row&&)>& take) {
+  return run_prepared(statement, {&values, 1}, take);
+}
+
+outcome connection::run_once(const QString& statement) {
+  if (lost_) return {.failure = connection_lost};
+  QSqlQuery query(database_);
+  query.setForwardOnly(true);
+  return query.exec(statement) ? outcome{} : failed(query.lastError());
+}
+
+outcome connection::run_prepared(const QString& statement, std::span<const row> values,
+                                 const std::function<void(row&&)>& take) {
+  if (lost_) return {.failure = connection_lost};
+
+  // Out of the cache while it runs, in case `take` runs the same statement.
+  std::unique_ptr<QSqlQuery> query;
+  if (const auto kept = prepared_.find(statement); kept != prepared_.end()) query = std::move(kept->second);
+  if (!query) {
+    query = std::make_unique<QSqlQuery>(database_);
+    query->setForwardOnly(true);
+    if (!query->prepare(dialect_.translate(statement))) return failed(query->lastError());
+  }
+
+  int position = 0;
+  for (const row& part : values) {
+    for (const scalar& value : part) query->bindValue(position++, to_variant(value));
+  }
+  // A kept statement would fill the gaps with the values of its last run.
+  if (position != query->boundValues().size()) return {.failure = "The statement lacks some of its values."};
+  if (!query->exec()) return failed(query->lastError());
+
+  const int rows = take ? fetch(*query, take) : std::max(query->numRowsAffected(), 0);
+  if (query->lastError().isValid()) return failed(query->lastError());
+  query->finish();
+
+  if (prepared_.size() > most_prepared_statements) prepared_.clear();
+  prepared_[statement] = std::move(query);
+  return {.rows = rows};
+}
+
+outcome connection::insert(const QString& statement, int width, std::span<const row> rows) {
+  const QString marks = u'(' + QStringList(width, "?").join(u',') + u')';
+  const auto statement_for = [&](std::size_t count) {
+    return statement + QStringList(count, marks).join(u',');
+  };
+  const std::size_t batch = std::max(dialect_.values_per_insert / width, 1);
+  if (rows.size() <= batch) return run_prepared(statement_for(rows.size()), rows, {});
+
+  const QString full_batch = statement_for(batch);
+  outcome result = run_once("SAVEPOINT insert_rows");
+  if (result.failure) return result;
+  for (auto rest = rows; !rest.empty() && !result.failure;) {
+    const std::size_t count = std::min(batch, rest.size());
+    result = run_prepared(count == batch ? full_batch : statement_for(count), rest.first(count), {});
+    rest = rest.subspan(count);
+  }
+  if (result.failure && run_once("ROLLBACK TO SAVEPOINT insert_rows").failure) spoiled_by_ = result.failure;
+  if (const outcome released = run_once("RELEASE SAVEPOINT insert_rows");
+      released.failure && !result.failure) {
+    return released;
+  }
+  result.rows = static_cast<int>(rows.size());
+  return result;
+}
+
+outcome connection::begin() {
+  if (lost_) return {.failure = connection_lost};
+  outcome result;
+  if (dialect_.engine == engine::sqlite) {
+    result = run_once("BEGIN IMMEDIATE");  // a deferred one would fail at its first write instead of waiting
+  } else if (!database_.transaction()) {
+    result = failed(database_.lastError());
+  }
+  in_transaction_ = !result.failure;
+  return result;
+}
+
+outcome connection::commit() {
+  if (!in_transaction_) return {};
+  if (lost_) return {.failure = connection_lost};
+  if (spoiled_by_) return {.failure = spoiled_by_};
+  if (!database_.commit()) {
+    const outcome result = failed(database_.lastError());
+    spoiled_by_ = result.failure;
+    return result;
+  }
+  in_transaction_ = false;
+  return {};
+}
+
+outcome connection::rollback() {
+  spoiled_by_.reset();
+  if (!std::exchange(in_transaction_, false) || database_.rollback()) return {};
+  return failed(database_.lastError());
+}
+
+outcome connection::failed(const QSqlError& error) {
+  const QString text = reason(error);
+  QSqlQuery probe(database_);
+  if (dialect_.engine == engine::postgresql) {
+    lost_ = !probe.exec("SELECT 1");
+    if (lost_) return {.failure = connection_lost};
+  } else if (in_transaction_ && probe.exec("BEGIN")) {
+    // SQLite has given up the transaction, as it may on a full disk. What follows must not commit alone.
+    spoiled_by_ = text;
+  }
+  return {.failure = text, .duplicate = text.contains(dialect_.duplicate_key_text)};
+}
+
+}  // namespace sql
