@@ -11,6 +11,7 @@ namespace sql {
 namespace {
 
 constexpr std::size_t most_prepared_statements = 256;
+constexpr int values_per_insert = 400;  // near the quickest on both engines
 
 const QString connection_lost = QStringLiteral("The connection to the database server was lost.");
 
@@ -166,7 +167,7 @@ outcome connection::insert(const QString& statement, int width, std::span<const 
   const auto statement_for = [&](std::size_t count) {
     return statement + QStringList(count, marks).join(u',');
   };
-  const std::size_t batch = std::max(dialect_.values_per_insert / width, 1);
+  const std::size_t batch = std::max(values_per_insert / width, 1);
   if (rows.size() <= batch) return run_prepared(statement_for(rows.size()), rows, {});
 
   const QString full_batch = statement_for(batch);

@@ -13,7 +13,6 @@ struct dialect {
   QStringList session_statements;
   QString locking_clause;      // ends a SELECT that locks its rows
   QString duplicate_key_text;  // found in the message for a duplicate key
-  int values_per_insert;       // the size at which an INSERT of many rows is quickest
   QString (*translate)(const QString& statement);
 
   // The login statements, with the arguments ":name" and ":hash".
