@@ -1,0 +1,48 @@
+// The drop-down lists of a datastore, and the texts that its values are shown as.
+#include <algorithm>
+
+#include "runtime/data/datastore.h"
+#include "runtime/data/formats.h"
+
+namespace dw {
+
+datastore* datastore::getchild(const QString& column) const {
+  const definition* list = describe(column).edit.list;
+  if (!list) return nullptr;
+  std::unique_ptr<datastore>& child = children_[column];
+  if (!child) {
+    child = std::make_unique<datastore>(*list, transaction_);
+    if (transaction_ && !list->select.isEmpty() && list->arguments.isEmpty()) child->retrieve();
+  }
+  return child.get();
+}
+
+// As `findvalue`, in constant time while the rows stay as they are: each cell painted asks its list.
+int datastore::indexed_row(const QString& column, const scalar& value) const {
+  if (index_.version != rows().version() || index_.column != column) {
+    index_ = {rows().version(), column};
+    for (int row = rowcount(); row >= 1; --row)
+      index_.rows[getitem(row, column).to_string().toCaseFolded()] = row;
+  }
+  return value.is_null() ? 0 : index_.rows.value(value.to_string().toCaseFolded());
+}
+
+QString datastore::display_text(const object& shown, int row) const {
+  if (shown.type == object::kind::compute)
+    return format_value(evaluate(shown.content, row), shown.look.format);
+  if (shown.type != object::kind::column) return shown.content;
+
+  const edit_style& edit = shown.edit;
+  scalar value = getitem(row, shown.content);
+  if (const auto coded = std::ranges::find(edit.codes, value, &code::data); coded != edit.codes.end()) {
+    return coded->display;
+  }
+  if (const datastore* list = edit.list ? getchild(shown.name) : nullptr) {
+    if (const int listed = list->indexed_row(edit.data_column, value))
+      value = list->getitem(listed, edit.display_column);
+  }
+  const bool masked = edit.type == edit_style::kind::mask && shown.look.format.isEmpty();
+  return format_value(value, masked ? edit.text : shown.look.format);
+}
+
+}  // namespace dw
