@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "runtime/ui/window.h"
+
 namespace ui {
 namespace {
 
@@ -65,10 +67,17 @@ bool show_print_dialog(QPrinter& printer) {
   return QPrintDialog(&printer, QApplication::activeWindow()).exec() == QDialog::Accepted;
 }
 
+void await_close(window& dialog) {
+  const auto pointer = arrow_pointer();
+  QEventLoop loop;
+  QObject::connect(&dialog, &window::finished, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::DialogExec);
+}
+
 }  // namespace
 
 dialog_seam& dialogs() {
-  static dialog_seam seam{show_message, choose_file, show_print_dialog};
+  static dialog_seam seam{show_message, choose_file, show_print_dialog, await_close};
   return seam;
 }
 

@@ -31,6 +31,8 @@ bool choose_printer(QPrinter& printer);
 
 namespace ui {
 
+class window;
+
 struct message {
   QString title;
   QString text;
@@ -51,6 +53,7 @@ struct dialog_seam {
   std::function<int(const message&)> show_message;
   std::function<std::optional<QString>(const file_request&)> choose_file;
   std::function<bool(QPrinter&)> choose_printer;
+  std::function<void(window&)> await_close;  // of a modal window that is showing
 };
 
 dialog_seam& dialogs();
