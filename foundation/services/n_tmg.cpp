@@ -1,5 +1,7 @@
 #include "foundation/services/n_tmg.h"
 
+#include "runtime/core/events.h"
+
 single_timer::single_timer(QObject* parent) : QObject(parent) {
   clock_.setTimerType(Qt::PreciseTimer);
   connect(&clock_, &QTimer::timeout, this, &single_timer::tick);
@@ -30,7 +32,7 @@ void single_timer::tick() {
   if (disabled_ || in_event_ || !target_) return;
   const QPointer alive(this);  // the event may close the window that owns the timer
   in_event_ = true;
-  QMetaObject::invokeMethod(target_, QByteArray(event_).constData());
+  triggerevent(target_, QByteArray(event_));
   if (alive) in_event_ = false;
 }
 

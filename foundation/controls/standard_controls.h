@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+#include "runtime/core/geometry.h"
+
+// Qt's plain controls, placed in layout units.
+
+// Its text is always plain, with "&" and "<" literal.
+class u_st : public QLabel {
+ public:
+  u_st(QWidget* parent, const box& place, const QString& text = {}, Qt::Alignment alignment = Qt::AlignLeft);
+};
+
+// Enter presses it while it has the focus.
+class u_cb : public QPushButton {
+ public:
+  static constexpr int standard_width = 352;
+  static constexpr int standard_height = 92;
+
+  u_cb(QWidget* parent, const box& place, const QString& text, std::function<void()> on_click);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class u_sle : public QLineEdit {
+ public:
+  u_sle(QWidget* parent, const box& place, EchoMode echo = Normal);
+};
+
+class u_cbx : public QCheckBox {
+ public:
+  u_cbx(QWidget* parent, const box& place, const QString& text, bool text_on_left = false);
+};
+
+// A frame behind its siblings. It holds no controls itself.
+class u_gb : public QWidget {
+ public:
+  u_gb(QWidget* parent, const box& place, const QString& title = {});
+
+  const QString& title() const { return title_; }
+  void settitle(const QString& title);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString title_;
+};
+
+class u_p : public QWidget {
+ public:
+  u_p(QWidget* parent, const box& place, QString picture = {});
+
+  const QString& picturename() const { return picture_; }
+  void setpicture(const QString& name);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString picture_;
+};
