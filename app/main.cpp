@@ -1,0 +1,25 @@
+#include <QApplication>
+
+#include "dravo/application/dravo.h"
+#include "dravo/classes.h"
+#include "exam/classes.h"
+#include "outlook/classes.h"
+#include "runtime/ui/look.h"
+#include "runtime/ui/pictures.h"
+#include "system/classes.h"
+
+int main(int argc, char** argv) {
+  const QApplication qt(argc, argv);
+  QApplication::setWindowIcon(ui::picture("examora.ico"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  ui::apply_look();
+  register_dravo_classes();
+  register_outlook_classes();
+  register_system_classes();
+  register_exam_classes();
+
+  dravo application;
+  if (application.open() != success) return EXIT_FAILURE;
+  QObject::connect(gnv_app->iw_current_frame, &ui::window::finished, [] { QApplication::exit(); });
+  return QApplication::exec();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the classes of this library known by name.
+void register_exam_classes();

@@ -1,0 +1,83 @@
+#include "dravo/about/w_about.h"
+#include "dravo/logon/w_change_password.h"
+#include "tests/support/app_test.h"
+#include "tests/support/mouse.h"
+
+namespace {
+
+class frame_test : public app_test {
+ protected:
+  void click_debug_item(Qt::MouseButton button) {
+    QWidget* item = frame().inv_statusbar.item("debugsrv");
+    mouse::click(item, item->rect().center(), button);
+  }
+
+  QString debug_picture() { return frame().inv_statusbar.of_getvalue("debugsrv"); }
+};
+ON_EMBEDDED_ENGINE(frame_test);
+
+TEST_P(frame_test, the_status_bar_switches_the_debug_services) {
+  click_debug_item(Qt::RightButton);
+  act::popup_menu("Open SQLSpy Window");
+  EXPECT_EQ(debug_picture(), "dbsvc.bmp");
+  gnv_app->of_generate_key("exam_id");
+  EXPECT_TRUE(gnv_app->inv_debug->inv_sqlspy->window.toPlainText().contains("['exam_id']"));
+
+  click_debug_item(Qt::RightButton);
+  act::popup_menu("Close SQLSpy Window");
+  EXPECT_FALSE(gnv_app->inv_debug->inv_sqlspy->of_isopen());
+  click_debug_item(Qt::LeftButton);
+  EXPECT_EQ(debug_picture(), "dbsvcoff.bmp");
+  EXPECT_FALSE(SQLCA->spy);
+}
+
+TEST_P(frame_test, about_slides_its_texts_in_and_drops_them_before_it_closes) {
+  user.expect_dialog<w_about>([](w_about& about) {
+    for (int tick = 0; tick < 100; ++tick) about.timer();
+    const auto x = [&](const char* name) { return about.dw_about.describe(name).place.x; };
+    EXPECT_EQ(std::tuple(x("application"), x("version"), x("copyright")), std::tuple(490, 480, 1040));
+    about.cb_ok.click();
+    EXPECT_FALSE(about.close());
+    int steps = 0;
+    for (; about.is_open() && steps < 200; ++steps) about.timer();
+    EXPECT_EQ(steps, 93);
+  });
+  act::menu("About...");
+}
+
+TEST_P(frame_test, change_password_checks_in_order) {
+  gnv_app->is_z_report_password = "boss";
+  const struct {
+    const char *old_password, *new_password, *confirmation;
+    bool forgotten;
+    const char* message;
+  } refused[] = {
+      {"", "", "", false, "The current password must be entered."},
+      {"now", "", "", true, "Invalid administrator password."},
+      {"boss", "", "", false, "Invalid current password."},
+      {"now", "", "", false, "Must enter the new password."},
+      {"boss", "boss", "", true, "The new password is the same as the old password."},
+      {"now", "next", "", false, "Must confirm the new password."},
+      {"now", "next", "other", false, "The new password is not the same as the confirm password."},
+  };
+  user.expect_dialog<w_change_password>([&](w_change_password& dialog) {
+    for (const auto& each : refused) {
+      dialog.sle_old_password.setText(each.old_password);
+      dialog.sle_new_password.setText(each.new_password);
+      dialog.sle_confirm.setText(each.confirmation);
+      dialog.cbx_forgot.setChecked(each.forgotten);
+      user.expect_message(each.message);
+      act::click(dialog.cb_ok);
+    }
+    EXPECT_EQ(dialog.result(), "-1");
+    dialog.sle_confirm.clear();
+    dialog.sle_confirm.setFocus();
+    act::type("NEXT");
+    act::press(Qt::Key_Return);
+  });
+  w_change_password dialog("now");
+  dialog.open_modal();
+  EXPECT_EQ(dialog.result(), "next");
+}
+
+}  // namespace
