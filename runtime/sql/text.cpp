@@ -34,6 +34,23 @@ QString without_literals(const QString& statement) {
   return bare;
 }
 
+where_clause find_where(const QString& select) {
+  static const QRegularExpression landmark(R"([()]|\b(?:(WHERE)|GROUP\s+BY|HAVING|ORDER\s+BY)\b)",
+                                           QRegularExpression::CaseInsensitiveOption);
+  where_clause found{.end = select.size()};
+  int depth = 0;
+  for (const auto& match : landmark.globalMatch(without_literals(select))) {
+    if (match.capturedLength() == 1) {
+      depth += match.captured() == u'(' ? 1 : -1;
+    } else if (depth == 0 && match.hasCaptured(1)) {
+      found.start = match.capturedEnd();
+    } else if (depth == 0) {
+      return {found.start, match.capturedStart()};
+    }
+  }
+  return found;
+}
+
 marked_statement mark_arguments(const QString& statement) {
   static const QRegularExpression argument(R"((?<!:):([A-Za-z_]\w*))");
   marked_statement marked;

@@ -17,6 +17,14 @@ QString identifier(const QString& name);
 // to search when looking for a keyword or a mark.
 QString without_literals(const QString& statement);
 
+// The WHERE clause of a SELECT itself, not that of a subquery.
+struct where_clause {
+  qsizetype start = -1;  // of its condition, just after the keyword; -1 when there is no such clause
+  qsizetype end = 0;     // where it ends or would go: at GROUP BY, HAVING, ORDER BY or the end of the text
+};
+
+where_clause find_where(const QString& select);
+
 struct marked_statement {
   QString text;       // with a "?" for each ":name"
   QStringList names;  // one for each "?", in order

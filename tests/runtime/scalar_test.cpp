@@ -19,3 +19,21 @@ TEST(sql_text, marks_only_the_arguments_outside_literals) {
   EXPECT_EQ(marked.text, "a = ? AND b = 'it''s :not' AND c::int = ?");
   EXPECT_EQ(marked.names, (QStringList{"first", "c2"}));
 }
+
+TEST(sql_text, finds_the_where_clause_of_the_statement_itself) {
+  const std::pair<QString, QString> cases[] = {
+      {"SELECT a FROM t", "SELECT a FROM t]"},
+      {"SELECT a FROM t order\n by a", "SELECT a FROM t ]order\n by a"},
+      {"SELECT a FROM t where a = 1 GROUP BY a ORDER BY a",
+       "SELECT a FROM t where[ a = 1 ]GROUP BY a ORDER BY a"},
+      {"SELECT (SELECT 1 WHERE b ORDER BY b), nowhere FROM t",
+       "SELECT (SELECT 1 WHERE b ORDER BY b), nowhere FROM t]"},
+      {"SELECT a FROM t WHERE a = ') order by'", "SELECT a FROM t WHERE[ a = ') order by']"},
+  };
+  for (auto [select, marked] : cases) {
+    const auto [start, end] = sql::find_where(select);
+    select.insert(end, u']');
+    if (start >= 0) select.insert(start, u'[');
+    EXPECT_EQ(select.toStdString(), marked.toStdString());
+  }
+}
