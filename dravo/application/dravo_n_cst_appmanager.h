@@ -29,7 +29,12 @@ class dravo_n_cst_appmanager : public n_cst_appmanager {
   // It does not commit: the counter stays locked until the caller ends the transaction.
   QString of_generate_key(const QString& as_key_name, int count = 1);
 
-  // For `pfc_preupdate`: gives each modified row whose `column` is null a new id, in row order.
+  // Raises the counter above the highest id that the modified rows bring along in `column`, as from a file.
+  // It never lowers it, and does not commit.
+  int of_raise_key(const QString& as_key_name, const u_dw& rows, const QString& column);
+
+  // For `pfc_preupdate`: after `of_raise_key`, gives each modified row whose `column` is null a new id, in
+  // row order.
   int of_generate_keys(const QString& as_key_name, u_dw& rows, const QString& column);
 
   int of_setlistviewstyle(const std::optional<QString>& as_listviewstyle);
