@@ -14,7 +14,7 @@
 namespace ui {
 namespace {
 
-// In pixels at scale 1.
+// In pixels at scale 1 and in the standard font.
 constexpr int small_picture = 16;
 constexpr int large_picture = 32;
 constexpr int row_height = 21;
@@ -23,6 +23,11 @@ constexpr int widest_row = 320;
 constexpr int tile_width = 96;
 constexpr int tile_padding = 5;
 constexpr int tile_lines = 3;
+
+// A list in a larger font has larger pictures and rows to go with it.
+int sized_for(const QFont& font, int pixels) {
+  return scaled(pixels) * font.pixelSize() / font_of({}).pixelSize();
+}
 
 }  // namespace
 
@@ -89,7 +94,7 @@ listview::listview(QWidget* parent, const box& place)
 void listview::setview(viewstyle view) {
   view_ = view;
   const bool large = view == viewstyle::largeicon;
-  const int picture = scaled(large ? large_picture : small_picture);
+  const int picture = sized_for(font(), large ? large_picture : small_picture);
   setViewMode(large ? IconMode : ListMode);
   setMovement(Static);
   setResizeMode(Adjust);
@@ -159,14 +164,15 @@ void listview::updateGeometries() {
 }
 
 QSize listview::cell_size() const {
+  const auto sized = [this](int pixels) { return sized_for(font(), pixels); };
   switch (view_) {
     case viewstyle::largeicon:
-      return {scaled(tile_width),
-              scaled(large_picture + 2 * tile_padding) + tile_lines * fontMetrics().height()};
-    case viewstyle::report: return {header_->length(), scaled(row_height)};
+      return {sized(tile_width),
+              sized(large_picture + 2 * tile_padding) + tile_lines * fontMetrics().height()};
+    case viewstyle::report: return {header_->length(), sized(row_height)};
     default:
-      return {std::min(widest_label_ + scaled(small_picture + label_padding), scaled(widest_row)),
-              scaled(row_height)};
+      return {std::min(widest_label_ + sized(small_picture + label_padding), sized(widest_row)),
+              sized(row_height)};
   }
 }
 
