@@ -1,0 +1,77 @@
+#include "system/main_menu/main_menu_controls.h"
+
+#include "runtime/core/events.h"
+#include "runtime/ui/look.h"
+#include "runtime/ui/pictures.h"
+
+namespace main_menu {
+namespace {
+
+constexpr int bar_color = colors::rgb(0x2f, 0x3b, 0x4c);
+
+QList<QIcon> strip_icons() {
+  QList<QIcon> icons;
+  for (int index = 1; index <= ui::strip_icon_count; ++index) icons << ui::strip_icon(index);
+  return icons;
+}
+
+}  // namespace
+
+folder_tree::folder_tree(QWidget* parent, const box& place, pick_handler on_pick)
+    : treeview(parent, place), on_pick_(std::move(on_pick)) {
+  setpictures(strip_icons());
+}
+
+void folder_tree::clicked(int handle) {
+  if (const auto item = getitem(handle)) on_pick_(item->label);
+}
+
+contents_list::contents_list(QWidget* parent, const box& place, pick_handler on_pick)
+    : listview(parent, place), on_pick_(std::move(on_pick)) {
+  setFrameShape(NoFrame);
+  setFont(ui::font_of({.points = 11}));
+  setpictures(strip_icons());
+  addcolumn("Menu", 1000);
+  addcolumn("Description", 3000);
+}
+
+void contents_list::doubleclicked(int index) {
+  if (const QString picked = label(index); !picked.isEmpty()) on_pick_(picked);
+}
+
+navigation_bar::navigation_bar(QWidget* parent, const box& place, pick_handler on_pick)
+    : u_outlookbar(parent, place), on_pick_(std::move(on_pick)) {
+  // The bar is the window's chief means of getting about, so it is roomier and darker than its class.
+  modify().color = bar_color;
+  modify("item_name").look.font = {.points = 9};
+  button_font = {.points = 9, .bold = true};
+  ii_height_factor = 124;
+  ii_detail_factor = 44;
+  of_seticonsize(16, 32);
+  of_addsmallpicture("globe16.bmp");
+  of_addlargepicture("globe32.bmp");
+  ue_seticonview(large_icon);
+}
+
+void navigation_bar::of_postfirstchoice() {
+  if (std::exchange(first_choice_posted_, true)) return;
+  post(this, [this] {
+    scrolltorow(1);
+    first_choice_posted_ = false;
+    choose_current_row();
+  });
+}
+
+void navigation_bar::rowfocuschanged(int currentrow) {
+  u_outlookbar::rowfocuschanged(currentrow);
+  if (!of_isarranging() && !first_choice_posted_) choose_current_row();
+}
+
+void navigation_bar::choose_current_row() {
+  if (getrow() == 0) return;
+  selectrow(0, false);
+  selectrow(getrow(), true);
+  on_pick_(getitem(getrow(), "item_name").to_string());
+}
+
+}  // namespace main_menu
