@@ -2,5 +2,11 @@
 
 #include "runtime/core/class_registry.h"
 #include "system/main_menu/w_dravo_main_menu.h"
+#include "system/users/w_sec_password_maint.h"
+#include "system/users/w_sec_usergroup_maint.h"
 
-void register_system_classes() { registry::add<w_dravo_main_menu>("w_dravo_main_menu"); }
+void register_system_classes() {
+  registry::add<w_dravo_main_menu>("w_dravo_main_menu");
+  registry::add<w_sec_password_maint>("w_sec_password_maint");
+  registry::add<w_sec_usergroup_maint>("w_sec_usergroup_maint");
+}

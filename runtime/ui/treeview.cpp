@@ -180,7 +180,9 @@ void treeview::selectitem(int handle) {
 
 void treeview::expanditem(int handle) {
   populate(handle);
-  if (node* found = nodes_.value(handle)) found->setExpanded(true);
+  node* found = nodes_.value(handle);
+  // A handler that could not fill the item has marked it again, for another try.
+  if (found && !found->item().children) found->setExpanded(true);
 }
 
 void treeview::expandall(int handle) {

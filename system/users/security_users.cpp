@@ -41,7 +41,10 @@ const definition d_list_users_groups{
 const definition d_pfcsecurity_user_info{
     .select = select_users("name = :name"),
     .arguments = {"name"},
-    .columns = user_columns(),
+    .columns = {{"name", name_text},
+                {"description", description_text},
+                {"priority", number},
+                {"user_type", number, user_types::user}},
     .update = {"security_users", {"name"}},
     .style = presentation::form,
     .detail = {.height = 280,
@@ -87,3 +90,7 @@ const definition d_pfcsecurity_info_user_delete{
     .update = {"security_info", {"window", "control", "user_name", "application"}},
     .sort = "control A",
 };
+
+void hide_priority(datastore& form) {
+  for (const char* name : {"priority", "priority_t"}) form.modify(name).look.visible = false;
+}

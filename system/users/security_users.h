@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/data/definition.h"
+#include "runtime/data/datastore.h"
 
 // The DataWindow objects over users, groups and memberships.
 
@@ -21,3 +21,6 @@ extern const dw::definition d_pfcsecurity_user_info;             // its own row,
 extern const dw::definition d_pfcsecurity_grouplookup;           // the groups of a user
 extern const dw::definition d_pfcsecurity_user_lookup_by_group;  // the members of a group
 extern const dw::definition d_pfcsecurity_info_user_delete;      // its allocations
+
+// For a form on `d_pfcsecurity_user_info` that shows a user: only groups have a priority.
+void hide_priority(dw::datastore& form);

@@ -1,0 +1,82 @@
+#include "system/users/accounts.h"
+
+#include "dravo/application/dravo_n_cst_appmanager.h"
+#include "foundation/datawindow/n_ds.h"
+#include "runtime/sql/logins.h"
+#include "runtime/ui/dialogs.h"
+#include "system/users/security_users.h"
+
+namespace accounts {
+namespace {
+
+// As many characters as the logon dialog takes.
+constexpr int longest_password = 20;
+
+bool committed(bool written) {
+  if (written && SQLCA->commit() == sql::ok) return true;
+  SQLCA->rollback();
+  return false;
+}
+
+int report(const QString& title, const QString& text) {
+  messagebox(title, text);
+  return failure;
+}
+
+// A name that is pending in some window has its login already.
+bool is_unused(const QString& name) {
+  return sql::is_plain_identifier(name) && !sql::login_exists(*SQLCA, name) &&
+         n_ds(d_pfcsecurity_user_info).retrieve({name}) == 0;
+}
+
+bool delete_all(const dw::definition& rows_of_a_name, const QString& name) {
+  n_ds rows(rows_of_a_name);
+  if (rows.retrieve({name}) == failure) return false;
+  while (rows.rowcount() > 0) rows.deleterow(rows.rowcount());
+  return rows.updatedata() == success;
+}
+
+}  // namespace
+
+int add_login(const QString& name, int user_type) {
+  std::optional<QString> password;
+  if (user_type == user_types::user) password = database_password(name, name);
+
+  const bool created = is_unused(name) && sql::create_login(*SQLCA, name, password) == sql::ok;
+  if (created && sql::join_pos(*SQLCA, name) != sql::ok) {
+    SQLCA->rollback();
+    return report("Group Access", "Could not create user group access on database. ");
+  }
+  return committed(created) ? success : report("Create User", "Could not create user on database. ");
+}
+
+int drop_login(const QString& name) {
+  if (committed(sql::drop_login(*SQLCA, name) == sql::ok)) return success;
+  return report("Revoke User", "Unable to remove user from database. ");
+}
+
+int delete_rows(const QString& name, int user_type) {
+  const dw::definition& memberships =
+      user_type == user_types::user ? d_pfcsecurity_grouplookup : d_pfcsecurity_user_lookup_by_group;
+  if (committed(delete_all(memberships, name) && delete_all(d_pfcsecurity_info_user_delete, name) &&
+                delete_all(d_pfcsecurity_user_info, name))) {
+    return success;
+  }
+  SQLCA->of_sqlcode_message("Delete", name + " could not be deleted.");
+  return failure;
+}
+
+// The database disregards the case of a name, but the logon derives a password only for the built-in user's
+// own spelling. That spelling must go on working, whichever one is used here.
+QString database_password(const QString& login, const QString& typed) {
+  if (typed.isEmpty() || character_count(typed) > longest_password) return {};
+  return gnv_app->of_databasepassword(login.toLower(), typed);
+}
+
+int change_own_password(const QString& password) {
+  if (!committed(sql::change_own_password(*SQLCA, password) == sql::ok)) return failure;
+  SQLCA->is_password = password;
+  return success;
+}
+
+}  // namespace accounts

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// What adding and deleting a user or a group, and changing a password, do to the database. Each function
+// ends the transaction that it begins, and after a `failure` nothing has changed.
+namespace accounts {
+
+// These three tell the user of a failure.
+
+// A user's first password is the name; nobody can log on as a group. A name in use is a failure.
+int add_login(const QString& name, int user_type);
+int drop_login(const QString& name);
+// The name's memberships, its allocations and its own row.
+int delete_rows(const QString& name, int user_type);
+
+// What the logon will hand to the database when `typed` is entered for the login; empty when the logon
+// could not take it.
+QString database_password(const QString& login, const QString& typed);
+
+// For the user who is logged on. `password` is in its database form.
+int change_own_password(const QString& password);
+
+}  // namespace accounts

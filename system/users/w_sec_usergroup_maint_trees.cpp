@@ -1,0 +1,92 @@
+// The sheet's two trees: selecting, clicking, and dragging a user into a group.
+#include "runtime/sql/text.h"
+#include "runtime/ui/dialogs.h"
+#include "runtime/ui/pictures.h"
+#include "system/users/w_sec_usergroup_maint.h"
+
+namespace {
+
+const QString user_picture = "custom076!";
+const QString group_picture = "group!";
+
+}  // namespace
+
+w_sec_usergroup_maint::name_tree::name_tree(w_sec_usergroup_maint& sheet, const box& place, int user_type,
+                                            u_dw& detail)
+    : u_tv(&sheet, place), sheet_(sheet), user_type_(user_type), detail_(detail) {
+  setRootIsDecorated(false);
+  const int user = addpicture(ui::picture(user_picture));
+  const int group = addpicture(ui::picture(group_picture));
+  const bool lists_users = user_type == user_types::user;
+  of_setdatasource({{d_pfcsecurity_users_update, "description", lists_users ? user : group},
+                    {lists_users ? d_pfcsecurity_grouplookup : d_pfcsecurity_user_lookup_by_group,
+                     "description", lists_users ? group : user, "name"}});
+}
+
+void w_sec_usergroup_maint::name_tree::selectionchanged(int, int newhandle) {
+  // A tree that is emptied takes the current item along only if it held it.
+  if (newhandle == 0 && &sheet_.current_tree() != this) return;
+  make_current(newhandle);
+  if (of_getlevel(newhandle) == 1) show_detail(newhandle);
+}
+
+void w_sec_usergroup_maint::name_tree::clicked(int handle) {
+  make_current(handle);
+  if (of_getlevel(handle) > 1 && user_type_ == user_types::user) sheet_.offer_commands(false, false, false);
+}
+
+void w_sec_usergroup_maint::name_tree::rightclicked(int handle) {
+  clicked(handle);
+  sheet_.im_popmenu.m_edit->popup(QCursor::pos());
+}
+
+// A group under a user is only there to be seen.
+void w_sec_usergroup_maint::name_tree::make_current(int handle) {
+  if (of_getlevel(handle) <= 1) {
+    sheet_.set_current(user_type_, handle);
+  } else if (user_type_ == user_types::group) {
+    sheet_.set_current(user_types::member, handle);
+  }
+}
+
+void w_sec_usergroup_maint::name_tree::show_detail(int handle) {
+  const datarow shown = of_getdatarow(handle);
+  for (const char* column : {"name", "description", "priority"})
+    detail_.setitem(1, column, shown.item(column));
+}
+
+w_sec_usergroup_maint::user_tree::user_tree(w_sec_usergroup_maint& sheet, const box& place)
+    : name_tree(sheet, place, user_types::user, sheet.dw_users) {
+  setdragauto(true, ui::picture("user.ico"));
+}
+
+void w_sec_usergroup_maint::user_tree::begindrag(int handle) {
+  name_tree::begindrag(handle);
+  if (of_getlevel(handle) != 1) ui::cancel_drag();
+}
+
+w_sec_usergroup_maint::group_tree::group_tree(w_sec_usergroup_maint& sheet, const box& place)
+    : name_tree(sheet, place, user_types::group, sheet.dw_groups) {}
+
+void w_sec_usergroup_maint::group_tree::dragwithin(QWidget* source, int handle) {
+  if (source != &sheet_.tv_users) return;
+  name_tree::dragwithin(source, handle);
+  if (handle != 0) selectitem(handle);
+}
+
+void w_sec_usergroup_maint::group_tree::dragdrop(QWidget* source, int handle) {
+  if (source != &sheet_.tv_users || of_getlevel(handle) != 1) return;
+  expanditem(handle);
+  if (getitem(handle)->children) return;  // its members could not be read
+
+  const datarow user = sheet_.tv_users.of_getdatarow(sheet_.tv_users.il_dragsource);
+  const QString name = user.item("name").to_string();
+  const QString group = of_getdatarow(handle).item("name").to_string();
+  n_ds& members = of_getdatastore(2);
+  if (members.find("lower(group_name) = " + sql::literal(group.toLower()) +
+                   " and lower(name) = " + sql::literal(name.toLower())) > 0) {
+    messagebox(sheet_.windowTitle(), "User " + name + " is already a member of group " + group);
+    return;
+  }
+  selectitem(of_insertitem(handle, members.appendrow({group, user.item("description"), name})));
+}
