@@ -1,5 +1,6 @@
 #include "exam/classes.h"
 
+#include "exam/matrix/w_maint_exam_matrix.h"
 #include "runtime/core/class_registry.h"
 
-void register_exam_classes() {}
+void register_exam_classes() { registry::add<w_maint_exam_matrix>("w_maint_exam_matrix"); }
