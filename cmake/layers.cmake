@@ -10,6 +10,10 @@ endfunction()
 function(add_folder_sources target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   target_sources(${target} PRIVATE ${sources})
+  # AUTOMOC runs again only when a file that it knows has changed, and so would miss a new header.
+  set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  file(CONFIGURE OUTPUT ${source_list} CONTENT "${sources}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source_list})
 endfunction()
 
 # add_layer(<name> USES <targets>...): the shared library made of everything in the folder <name>.
