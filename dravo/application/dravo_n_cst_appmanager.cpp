@@ -18,7 +18,7 @@ const QString list_view_value = "listview";
 constexpr int highest_counter = std::numeric_limits<int>::max();
 
 // The ids that a save is about to add to the table without having drawn them.
-std::optional<int> highest_id_brought(const u_dw& rows, const QString& column) {
+std::optional<int> highest_id_brought(const dw::datastore& rows, const QString& column) {
   std::optional<int> highest;
   for (const int row : rows.modifiedrows()) {
     if (rows.rows().at(row)->is_new() || rows.getitem(row, column) != rows.getoriginal(row, column)) {
@@ -94,7 +94,7 @@ QString dravo_n_cst_appmanager::of_generate_key(const QString& as_key_name, int 
   return moved == sql::ok ? counter->front().to_string() : QString();
 }
 
-int dravo_n_cst_appmanager::of_raise_key(const QString& as_key_name, const u_dw& rows,
+int dravo_n_cst_appmanager::of_raise_key(const QString& as_key_name, const dw::datastore& rows,
                                          const QString& column) {
   const auto highest = highest_id_brought(rows, column);
   if (!highest) return success;
@@ -105,7 +105,8 @@ int dravo_n_cst_appmanager::of_raise_key(const QString& as_key_name, const u_dw&
   return raised == sql::error ? failure : success;
 }
 
-int dravo_n_cst_appmanager::of_generate_keys(const QString& as_key_name, u_dw& rows, const QString& column) {
+int dravo_n_cst_appmanager::of_generate_keys(const QString& as_key_name, dw::datastore& rows,
+                                             const QString& column) {
   if (of_raise_key(as_key_name, rows, column) != success) return failure;
   std::vector<int> without_id = rows.modifiedrows();
   std::erase_if(without_id, [&](int row) { return !rows.getitem(row, column).is_null(); });

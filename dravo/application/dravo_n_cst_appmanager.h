@@ -31,11 +31,11 @@ class dravo_n_cst_appmanager : public n_cst_appmanager {
 
   // Raises the counter above the highest id that the modified rows bring along in `column`, as from a file.
   // It never lowers it, and does not commit.
-  int of_raise_key(const QString& as_key_name, const u_dw& rows, const QString& column);
+  int of_raise_key(const QString& as_key_name, const dw::datastore& rows, const QString& column);
 
   // For `pfc_preupdate`: after `of_raise_key`, gives each modified row whose `column` is null a new id, in
   // row order.
-  int of_generate_keys(const QString& as_key_name, u_dw& rows, const QString& column);
+  int of_generate_keys(const QString& as_key_name, dw::datastore& rows, const QString& column);
 
   int of_setlistviewstyle(const std::optional<QString>& as_listviewstyle);
   QString of_getlistviewstyle() const { return is_list_view_style; }

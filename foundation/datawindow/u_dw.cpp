@@ -31,8 +31,9 @@ int u_dw::of_setsearch(bool on) {
 }
 
 int u_dw::pfc_addrow() {
-  if (accepttext() != success) return failure;
+  if (accepttext() != success || (inv_linkage && !inv_linkage->of_islinked())) return failure;
   const int row = insertrow();
+  if (inv_linkage) inv_linkage->pfc_insertrow(row);
   scrolltorow(row);
   return row;
 }
@@ -79,6 +80,7 @@ void u_dw::dberror(int, const QString& sqlerrtext) {
 
 void u_dw::rowfocuschanged(int currentrow) {
   if (inv_rowselect) inv_rowselect->pfc_rowfocuschanged(currentrow);
+  Q_EMIT row_focused(currentrow);
 }
 
 int u_dw::clicked(const dw::hit& at) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/datawindow/n_cst_dwsrv_linkage.h"
 #include "foundation/datawindow/n_cst_dwsrv_rowmanager.h"
 #include "foundation/datawindow/n_cst_dwsrv_rowselection.h"
 #include "foundation/datawindow/n_cst_dwsrv_sort.h"
@@ -23,6 +24,7 @@ class u_dw : public dw::control, public updatable {
   void of_setrowselect(bool on) { switch_service(inv_rowselect, on); }
   void of_setrowmanager(bool on) { switch_service(inv_rowmanager, on); }
   void of_setsort(bool on) { switch_service(inv_sort, on); }
+  void of_setlinkage(bool on) { switch_service(inv_linkage, on); }  // on the detail
   // The service is the class registered as "n_cst_dwsrv_search".
   int of_setsearch(bool on);
 
@@ -59,7 +61,11 @@ class u_dw : public dw::control, public updatable {
   std::unique_ptr<n_cst_dwsrv_rowselection> inv_rowselect;
   std::unique_ptr<n_cst_dwsrv_rowmanager> inv_rowmanager;
   std::unique_ptr<n_cst_dwsrv_sort> inv_sort;
+  std::unique_ptr<n_cst_dwsrv_linkage> inv_linkage;
   std::unique_ptr<n_cst_dwsrv> inv_search;
+
+ Q_SIGNALS:
+  void row_focused(int row);  // with `rowfocuschanged`
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

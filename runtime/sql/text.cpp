@@ -64,4 +64,19 @@ marked_statement mark_arguments(const QString& statement) {
   return marked;
 }
 
+QString and_operand(const QString& condition) {
+  static const QRegularExpression word_or(R"(\bOR\b)", QRegularExpression::CaseInsensitiveOption);
+  const QString bare = condition.trimmed();
+  return without_literals(bare).contains(word_or) ? QString(u'(' + bare + u')') : bare;
+}
+
+QString with_condition(const QString& select, const QString& condition) {
+  if (condition.trimmed().isEmpty()) return select;
+  const auto [start, end] = find_where(select);
+  const QString rest = end < select.size() ? QString(u' ' + select.mid(end)) : QString();
+  if (start < 0) return select.left(end) + " WHERE " + condition + rest;
+  return select.left(start) + u' ' + and_operand(select.mid(start, end - start)) + " AND " +
+         and_operand(condition) + rest;
+}
+
 }  // namespace sql

@@ -33,4 +33,10 @@ struct marked_statement {
 // A ":" inside a literal, and the "::" of a cast, is no argument.
 marked_statement mark_arguments(const QString& statement);
 
+// The condition, trimmed, and in parentheses if an OR in it could split it from what AND joins to it.
+QString and_operand(const QString& condition);
+
+// The SELECT narrowed to the rows that also meet the condition; as it is for an empty one.
+QString with_condition(const QString& select, const QString& condition);
+
 }  // namespace sql
