@@ -4,6 +4,7 @@
 #include "dravo/frame/w_splash.h"
 #include "dravo/logon/w_change_password.h"
 #include "dravo/logon/w_logon.h"
+#include "dravo/lookup/w_maint_lookupcodes.h"
 #include "runtime/core/class_registry.h"
 
 void register_dravo_classes() {
@@ -11,4 +12,5 @@ void register_dravo_classes() {
   registry::add<w_change_password>("w_change_password");
   registry::add<w_logon>("w_logon");
   registry::add<w_splash>("w_splash");
+  registry::add<w_maint_lookupcodes>("w_maint_lookupcodes");
 }
