@@ -1,7 +1,6 @@
 #include "system/address/n_cst_dwsrv_address.h"
 
 #include "dravo/application/dravo_n_cst_appmanager.h"
-#include "runtime/data/formats.h"
 
 namespace {
 
@@ -21,6 +20,8 @@ const dw::definition d_mt_address{
                 {"postcode", dw::number}},
     .update = {"address", {"address_id"}},
 };
+
+constexpr int postcode_digits = 4;
 
 const QString type_column = "address_type";
 const QStringList address_columns{"address1", "address2", "city", "state", "postcode"};
@@ -124,6 +125,7 @@ QString n_cst_dwsrv_address::of_fm_3line_in_1(int al_object_id, const QString& a
 
   const auto part = [&](int index) { return found->at(index).to_string().trimmed(); };
   const int postcode = found->back().to_int();
-  const QString digits = postcode > 0 ? dw::format_value(postcode, "0000") : QString();
+  const QString digits =
+      postcode > 0 ? QString::number(postcode).rightJustified(postcode_digits, u'0') : QString();
   return joined({part(0), part(1), joined({part(2), part(3), digits}, "   ")}, "\r\n");
 }
