@@ -1,0 +1,73 @@
+#include "exam/question_bank/question_controls.h"
+
+#include "dravo/application/dravo_n_cst_appmanager.h"
+#include "exam/question_bank/d_questions.h"
+#include "exam/question_bank/u_tab_load_exam.h"
+#include "runtime/ui/dialogs.h"
+#include "runtime/ui/units.h"
+
+question_form::question_form(u_tab_load_exam& bank, QWidget& page, const box& place)
+    : bank_control(bank, page, place, d_mt_load_exam_question_detail) {}
+
+void question_form::of_forget(int question_id) {
+  if (const int row = findvalue("question_id", question_id)) rowsdiscard(row, row);
+}
+
+void question_form::rowfocuschanged(int currentrow) {
+  u_dw::rowfocuschanged(currentrow);
+  bank_.of_retrieve_answers();
+}
+
+int question_form::itemchanged(int row, const QString& column, const scalar& data) {
+  if (column != "category_id") return allow;
+  const dw::datastore& categories = *getchild(column);
+  const int chosen = categories.findvalue(column, data);
+  for (const char* name : {"short_desc", "category_desc"})
+    setitem(row, name, categories.getitem(chosen, name));
+  return allow;
+}
+
+int question_form::pfc_validation() {
+  const auto missing = first_missing({{"no_of_answers", "No Of Answers field must be entered."},
+                                      {"category_id", "Catergory field must be entered."},
+                                      {"question_desc", "Question description must be entered."}});
+  if (!missing) return success;
+  messagebox("Save", missing->item.message);
+  if (missing->row == getrow() || bank_.of_may_leave_question()) {
+    bank_.of_go_to_question(getitem(missing->row, "question_id"));
+    bank_.selecttab(u_tab_load_exam::detail_page);
+    of_focusitem(missing->row, missing->item.column);
+  }
+  return failure;
+}
+
+// A new question is always the only row.
+int question_form::pfc_preupdate() {
+  ib_new_question = getitem(1, "question_id").is_null();
+  if (gnv_app->of_generate_keys("quest_id", *this, "question_id") != success) return failure;
+  saved_ids_.clear();
+  for (const int row : modifiedrows()) saved_ids_.push_back(getitem(row, "question_id"));
+  return success;
+}
+
+int question_form::pfc_postupdate() {
+  if (ib_new_question) {
+    bank_.dw_enquiry_list.of_append_saved(*this, 1);
+  } else {
+    for (const scalar& id : saved_ids_)
+      bank_.dw_enquiry_list.of_update_saved(*this, findvalue("question_id", id));
+  }
+  return success;
+}
+
+explanation_editor::explanation_editor(QWidget& page, const box& place)
+    : u_dw(&page, place, d_mt_load_exam_explanation) {}
+
+void explanation_editor::resizeEvent(QResizeEvent* event) {
+  u_dw::resizeEvent(event);
+  constexpr int margin = 8;
+  const int height = ui::units_y(viewport()->height()) - margin;
+  modify().detail.height = height;
+  box& field = modify("explanation").place;
+  field.height = std::max(0, height - field.y);
+}
