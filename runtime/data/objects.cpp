@@ -132,6 +132,11 @@ object object::wrapped() && {
   return std::move(*this);
 }
 
+object object::wrapped_in_middle() && {
+  look.wraps = look.middle = true;
+  return std::move(*this);
+}
+
 object object::growing() && {
   look.wraps = look.grows = true;
   return std::move(*this);

@@ -77,6 +77,7 @@ struct appearance {
   alignment align = alignment::left;
   QString format;
   bool wraps = false;
+  bool middle = false;
   bool grows = false;
   bool fills = false;
 };
@@ -112,6 +113,7 @@ struct object {
   object right_aligned() &&;
   object formatted(QString format) &&;
   object wrapped() &&;  // on several lines, from the top
+  object wrapped_in_middle() &&;
   object growing() &&;  // wrapped, and as high as its text; what lies below moves down
   object filling() &&;  // as wide as the control or the page allows
 };

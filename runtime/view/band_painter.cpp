@@ -70,7 +70,9 @@ class object_painter {
     if (item_.look.wraps) {
       painter_.save();
       painter_.setClipRect(area, Qt::IntersectClip);
-      text_block(shown, painter_.font(), area.width(), alignment_of(item_)).draw(painter_, area.topLeft());
+      const text_block block(shown, painter_.font(), area.width(), alignment_of(item_));
+      const int above = item_.look.middle ? std::max(0, area.height() - block.height()) / 2 : 0;
+      block.draw(painter_, area.topLeft() + QPoint(0, above));
       return painter_.restore();
     }
     QString one_line = QString(shown).replace("\r\n", " ").replace(u'\n', u' ').replace(u'\t', u' ');
