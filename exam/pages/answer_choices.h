@@ -1,0 +1,28 @@
+#pragma once
+
+#include "exam/engine/ordering.h"
+#include "exam/engine/scoring.h"
+#include "exam/pages/page_controls.h"
+
+namespace exam_engine {
+
+// The answers of the question on display, each a card that a click anywhere on it chooses.
+class answer_choices : public quiet_list {
+ public:
+  answer_choices(QWidget* parent, const box& place);
+
+  // Shows them in the order that the seed gives. After a failure the user has been told, and the list is
+  // empty, so that the question counts as unanswered.
+  void of_load(int question_id, int seed);
+
+  // `position` is 1 for A, and 0 for none.
+  void of_choose(int position) { setitem(1, "display_answer_rb", position > 0 ? position : scalar()); }
+  judgement of_check_answer() const;
+
+  answer_sequence ii_order_array{};
+
+ private:
+  void of_set_answer(int count);
+};
+
+}  // namespace exam_engine
