@@ -44,6 +44,7 @@ void set_up_embedded(const console& user) {
     user.say(QString("Log on as %1 with the password %2.").arg(built_in_user, settings.default_password()));
   }
   settings.keep();
+  propose_list_style();
 }
 
 QString ask_new_password(const console& user) {
@@ -88,6 +89,7 @@ void set_up_server(const QCommandLineParser& options, const console& user) {
   if (!source_only) create_server_database(server, administrator, password);
   sources.keep();
   settings.keep();
+  propose_list_style();
 
   if (!source_only) user.say(QString("Created the database %1 on %2.").arg(server.database, server.host));
   user.say(QString("The logon now offers the data source %1.").arg(source));

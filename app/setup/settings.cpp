@@ -6,6 +6,7 @@
 #include "reports/crypto/n_cst_crypto.h"
 #include "runtime/os/private_file.h"
 #include "runtime/os/profile.h"
+#include "runtime/os/registry.h"
 
 namespace setup {
 namespace {
@@ -54,6 +55,11 @@ void odbc_sources::define(const QString& source, const sql::server_address& serv
   set(source, "SSLmode", "prefer");
   // Gives up on a server that has stopped answering in the middle of a statement.
   set(source, "pqopt", "tcp_user_timeout=20000");
+}
+
+void propose_list_style() {
+  const QString key = R"(HKEY_CURRENT_USER\Software\Korvane\Examora\logon)";
+  if (!os::registryget(key, "listview")) os::registryset(key, "listview", "ListViewReport");
 }
 
 }  // namespace setup

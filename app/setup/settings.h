@@ -31,4 +31,7 @@ class odbc_sources : public ini_file {
   void define(const QString& source, const sql::server_address& server);
 };
 
+// Starts a user who has no list style yet in the one that explains each entry of the main menu.
+void propose_list_style();
+
 }  // namespace setup

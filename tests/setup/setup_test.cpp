@@ -8,6 +8,7 @@
 #include "reports/crypto/n_cst_crypto.h"
 #include "runtime/os/private_file.h"
 #include "runtime/os/profile.h"
+#include "runtime/os/registry.h"
 #include "tests/support/printers.h"
 #include "tests/support/test_server.h"
 
@@ -76,6 +77,15 @@ TEST_F(set_up, an_existing_database_is_kept_and_a_lost_profile_made_again) {
   EXPECT_THAT(output, HasSubstr("exists already"));
   EXPECT_EQ(os::read_file(sql::embedded_database_file()), "years of work");
   EXPECT_EQ(setting("DRAVO", "DataSources"), "embedded");
+}
+
+TEST_F(set_up, it_proposes_the_detailed_list_and_keeps_a_style_once_chosen) {
+  const QString key = R"(HKEY_CURRENT_USER\Software\Korvane\Examora\logon)";
+  ASSERT_TRUE(run());
+  EXPECT_EQ(os::registryget(key, "listview"), "ListViewReport");
+  os::registryset(key, "listview", "ListViewList");
+  ASSERT_TRUE(run());
+  EXPECT_EQ(os::registryget(key, "listview"), "ListViewList");
 }
 
 TEST_F(set_up, an_existing_profile_gives_the_passwords) {
