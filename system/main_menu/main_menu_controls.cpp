@@ -8,6 +8,8 @@ namespace main_menu {
 namespace {
 
 constexpr int bar_color = colors::rgb(0x2f, 0x3b, 0x4c);
+constexpr int selection_color = colors::rgb(0xdc, 0xe9, 0xf9);  // pale, or it would swallow the pictures
+constexpr int list_margin = 10;
 
 QList<QIcon> strip_icons() {
   QList<QIcon> icons;
@@ -28,7 +30,14 @@ void folder_tree::clicked(int handle) {
 
 contents_list::contents_list(QWidget* parent, const box& place, pick_handler on_pick)
     : listview(parent, place), on_pick_(std::move(on_pick)) {
-  setFrameShape(NoFrame);
+  QPalette tints = palette();
+  tints.setColor(QPalette::Highlight, ui::color_of(selection_color));
+  tints.setColor(QPalette::HighlightedText, ui::color_of(colors::window_text));
+  setPalette(tints);
+  // A scroll area keeps no margins, so a broad frame in the ground's colour stands in for them.
+  setForegroundRole(QPalette::Base);
+  setFrameStyle(int{Box} | int{Plain});
+  setLineWidth(ui::scaled(list_margin));
   setFont(ui::font_of({.points = 11}));
   setpictures(strip_icons());
   addcolumn("Menu", 1000);

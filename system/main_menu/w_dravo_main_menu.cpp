@@ -19,6 +19,7 @@ const box caption_place{splitter_place.right(), 0, designed.width - splitter_pla
 const box contents_place{caption_place.x, caption_place.bottom(), caption_place.width,
                          designed.height - caption_place.bottom()};
 constexpr int caption_indent = 8;
+constexpr int caption_color = colors::rgb(0x4a, 0x5b, 0x73);
 
 struct list_style {
   viewstyle view;
@@ -54,7 +55,7 @@ w_dravo_main_menu::w_dravo_main_menu()
   ib_disableclosequery = true;
   st_desc.setFont(ui::font_of({.points = 12, .bold = true}));
   st_desc.setIndent(ui::scaled(caption_indent));
-  ui::set_colors(&st_desc, colors::window, colors::workspace);
+  ui::set_colors(&st_desc, colors::window, caption_color);
   st_splitter.of_register(&dw_outlookbar, side::left);
   st_splitter.of_register(&st_desc, side::right);
   st_splitter.of_register(&lv_1, side::right);
