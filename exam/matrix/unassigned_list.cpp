@@ -57,6 +57,7 @@ void unassigned_list::mouseMoveEvent(QMouseEvent* event) {
   const bool on_category = at.name == "short_desc" && !(event->buttons() & Qt::LeftButton) &&
                            at.position.x() < parentWidget()->width() - ui::pixels_x(label_free_margin);
   hover_label_->setText(getitem(at.row, "category_desc").to_string());
+  hover_label_->adjustSize();
   hover_label_->move(at.position.x() - hover_label_->width(),
                      y() + at.position.y() - ui::pixels_y(label_lift));
   hover_label_->setVisible(on_category);

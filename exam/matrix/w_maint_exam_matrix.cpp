@@ -35,6 +35,7 @@ w_maint_exam_matrix::w_maint_exam_matrix() : w_sheet("Exam Matrix", std::make_un
   for (u_st* caption : {&st_1, &st_2}) ui::set_colors(caption, colors::rgb(0, 0, 255), colors::transparent);
   ui::set_colors(&st_pos, colors::window_text, colors::rgb(255, 255, 225));
   st_pos.setFrameShape(QFrame::Box);
+  st_pos.setMargin(ui::scaled(2));
   st_pos.setAttribute(Qt::WA_TransparentForMouseEvents);
   st_pos.hide();
 }
@@ -100,14 +101,16 @@ void w_maint_exam_matrix::ue_new() {
   dw_maintenance.of_addposition();
 }
 
-void w_maint_exam_matrix::ue_importfile() {
-  if (dw_maintenance.accepttext() == success) exchange::import_file(dw_maintenance, matrix_file);
+int w_maint_exam_matrix::of_import() {
+  if (dw_maintenance.accepttext() != success) return failure;
+  return exchange::import_file(dw_maintenance, matrix_file);
 }
 
-void w_maint_exam_matrix::ue_exportfile() {
-  if (dw_maintenance.accepttext() != success) return;
-  if (exchange::export_file(dw_maintenance, "Save Question Matrix File") == success)
-    messagebox("Export", "Export of Questions Matrix Completed!");
+int w_maint_exam_matrix::of_export() {
+  if (dw_maintenance.accepttext() != success) return failure;
+  const int result = exchange::export_file(dw_maintenance, "Save Question Matrix File");
+  if (result == success) messagebox("Export", "Export of Questions Matrix Completed!");
+  return result;
 }
 
 void w_maint_exam_matrix::ue_deleteall() {

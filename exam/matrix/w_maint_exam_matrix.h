@@ -15,8 +15,8 @@ class w_maint_exam_matrix : public w_sheet {
   Q_INVOKABLE void pfc_reset();
   Q_INVOKABLE void ue_new();
   Q_INVOKABLE void ue_delete() { dw_maintenance.pfc_deleterow(); }
-  Q_INVOKABLE void ue_importfile();
-  Q_INVOKABLE void ue_exportfile();
+  Q_INVOKABLE void ue_importfile() { of_import(); }
+  Q_INVOKABLE void ue_exportfile() { of_export(); }
   Q_INVOKABLE void ue_deleteall();
 
   exam_selector dw_argument_dddw{
@@ -29,7 +29,7 @@ class w_maint_exam_matrix : public w_sheet {
             {27, 1120, 3000, 68},
             "Unassigned Questions - Drag and Drop or Double Click questions to assign questions to an exam "};
   unassigned_list dw_unassigned{this, {27, 1188, 4059, 1060}, &st_pos, [this] { assign_selected(); }};
-  u_st st_pos{this, {553, 988, 1655, 76}};
+  u_st st_pos{this, {}};
 
  private:
   void open() override;
@@ -38,5 +38,7 @@ class w_maint_exam_matrix : public w_sheet {
   bool may_leave_exam();
   void change_category(int category_id);
   void assign_selected();
+  int of_import();
+  int of_export();
   void delete_rows(const QString& statement, const sql::arguments& values, const QString& failure_text);
 };
