@@ -72,7 +72,13 @@ int answer_file_grid::pfc_validation() {
     SQLCA->of_sqlcode_message("Save", "Error in retrieving questions.");
     return failure;
   }
-  const auto fault = check_imported_answers(*this, wanted);
+  // The answer grid has passed its own check by now, and so has exactly as many flags as the form asks for.
+  correct_counts edited;
+  if (bank_.dw_answer_edit.has_pending_changes()) {
+    const int id = bank_.dw_exam_question.of_question_id().value_or(0);
+    wanted[id] = edited[id] = bank_.dw_exam_question.of_no_of_answers().value_or(0);
+  }
+  const auto fault = check_imported_answers(*this, wanted, edited);
   if (!fault) return success;
   scrolltorow(fault->row);
   messagebox("Save", fault->message + "\rCorrect file and try again!");

@@ -25,12 +25,13 @@ QString wrong_count_message(int no_of_answers) {
   return QString("Their must be %1 correct answers flagged.").arg(no_of_answers);
 }
 
-std::optional<answer_fault> check_imported_answers(const dw::datastore& answers,
-                                                   const correct_counts& wanted) {
-  correct_counts flagged;
+std::optional<answer_fault> check_imported_answers(const dw::datastore& answers, const correct_counts& wanted,
+                                                   const correct_counts& edited) {
+  correct_counts flagged = edited;
   for (int row = 1; row <= answers.rowcount(); ++row) {
     const auto id = answers.getitemnumber(row, "question_id");
-    if (id && is_correct(answers, row)) ++flagged[*id];
+    if (!id || !is_correct(answers, row)) continue;
+    if (answers.rows().at(row)->is_new() || !edited.contains(*id)) ++flagged[*id];
   }
   for (const int row : answers.modifiedrows()) {
     if (const auto message = fault_of_row(answers, row, wanted, flagged)) return answer_fault{row, *message};

@@ -20,6 +20,7 @@ struct answer_fault {
 };
 
 // The first imported row that is incomplete, names a question that `wanted` lacks, or belongs to one with
-// the wrong number of correct answers. The stored answers among the rows count too. Linear in the rows.
-std::optional<answer_fault> check_imported_answers(const dw::datastore& answers,
-                                                   const correct_counts& wanted);
+// the wrong number of correct answers. The stored answers among the rows count too, except for a question
+// in `edited`, whose answers are about to be saved with that many correct. Linear in the rows.
+std::optional<answer_fault> check_imported_answers(const dw::datastore& answers, const correct_counts& wanted,
+                                                   const correct_counts& edited);

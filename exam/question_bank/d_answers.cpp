@@ -6,6 +6,7 @@ namespace {
 
 constexpr int letters = 4;
 constexpr int line_height = 68;
+constexpr int wrapped_inset = 8;  // a wrapped text starts at its top, while a single line is centred
 
 // An answer file may repeat an order.
 QString text_of_answer(int order) {
@@ -20,14 +21,14 @@ std::vector<object> lettered_answers() {
   std::vector<object> objects{
       column("display_answer_rb", {40, 0, 90, letters * answer_spacing}).edited_as(radio_buttons({}))};
   for (int index = 0; index < letters; ++index) {
-    const int top = index * answer_spacing + (answer_spacing - line_height) / 2 + 4;
+    const int top = index * answer_spacing + (answer_spacing - line_height) / 2;
     const QString name = QString("q%1").arg(index + 1);
     const QChar letter(u'A' + index);
-    objects.push_back(label(QString("(%1)").arg(letter), {140, top - 4, 110, line_height})
+    objects.push_back(label(QString("(%1)").arg(letter), {140, top, 110, line_height})
                           .named(QString("t_") + letter.toLower())
                           .bold()
                           .visible_if(index == 0 ? property(true) : computed_by("not isnull(" + name + ")")));
-    objects.push_back(column(name, {260, top, 0, answer_spacing - 16}).wrapped().filling());
+    objects.push_back(column(name, {260, top + wrapped_inset, 0, answer_spacing - 16}).wrapped().filling());
   }
   return objects;
 }
@@ -66,14 +67,15 @@ const definition d_mt_load_exam_explanation_ans{
     .data = {{scalar(), scalar()}},
     .style = presentation::form,
     .color = colors::window,
-    .detail = {.height = 220,
-               .objects = {label("Correct Answer(s):", {18, 24, 460, line_height}).bold(),
-                           compute("c_correct_letter",
-                                   "if(correct_answer = 1, 'A)', if(correct_answer = 2, 'B)', "
-                                   "if(correct_answer = 3, 'C)', if(correct_answer = 4, 'D)', ''))))",
-                                   {490, 24, 90, line_height})
-                               .bold(),
-                           column("correct_answer_text", {590, 28, 0, 188}).wrapped().filling()}},
+    .detail =
+        {.height = 220,
+         .objects = {label("Correct Answer(s):", {18, 24, 460, line_height}).bold(),
+                     compute("c_correct_letter",
+                             "if(correct_answer = 1, 'A)', if(correct_answer = 2, 'B)', "
+                             "if(correct_answer = 3, 'C)', if(correct_answer = 4, 'D)', ''))))",
+                             {490, 24, 90, line_height})
+                         .bold(),
+                     column("correct_answer_text", {590, 24 + wrapped_inset, 0, 184}).wrapped().filling()}},
 };
 
 const definition d_mt_load_exam_answer_edit{

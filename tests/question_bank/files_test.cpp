@@ -96,6 +96,7 @@ TEST_P(bank_files, ids_from_a_file_raise_the_counters_and_never_lower_them) {
   act::type("1");
   act::type_into(answers(), 1, "answer_desc", "Typed");
   act::click(answers(), 1, "correct_answer");
+  import_answers(file_with(answer_header + "\tCorrect as well\t0\tY\t2\n"), "Their must be 1 correct");
   import_answers(file_with(answer_header.toUpper() + "81\tOwn\t21\tY\t1\n\tDrawn\t21\tN\t2\n"));
   EXPECT_THAT(db.rows("SELECT answer_id, answer_desc FROM answer WHERE answer_id > 80 ORDER BY answer_id"),
               ElementsAre(sql::row{81, "Own"}, sql::row{82, "Typed"}, sql::row{83, "Drawn"}));
