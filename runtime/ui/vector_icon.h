@@ -11,6 +11,7 @@ using drawing = std::function<void(QPainter&, const QRectF& box)>;
 
 // An icon that is drawn afresh for each size in device pixels, and cached under `key`. It keeps the
 // proportions of `shape`, and is pale and grey when disabled.
-QIcon vector_icon(const QString& key, QSize shape, drawing draw);
+// `draw_selected`, if given, is for an item on the highlight colour.
+QIcon vector_icon(const QString& key, QSize shape, drawing draw, drawing draw_selected = {});
 
 }  // namespace ui
