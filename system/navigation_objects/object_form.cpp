@@ -20,7 +20,7 @@ const definition d_list_apps{
 object caption(const QString& text, int y) { return label(text, {0, y, 295, 80}).right_aligned(); }
 
 object entry(const QString& name, int y, int tab_sequence) {
-  return column(name, {310, y, 1380, 80}).field(tab_sequence).empty_is_null();
+  return column(name, {310, y, 1340, 80}).field(tab_sequence).empty_is_null();
 }
 
 const definition d_object_maintenance{
@@ -50,16 +50,16 @@ const definition d_object_maintenance{
                      .background(computed_by(
                          QString("if(isrownew(), %1, %2)").arg(colors::window).arg(colors::button_face))),
                  caption("Window:", 108),
-                 entry("window", 108, 20),
+                 entry("window", 108, 20).filling(),
                  caption("Name:", 208),
-                 entry("description", 208, 30),
+                 entry("description", 208, 30).filling(),
                  caption("Control:", 308),
                  entry("control", 308, 40)
                      .edited_as(dropdown({{"Category - Group", "category"},
                                           {"Window MID Sheet", "window"},
                                           {"Response Window", "response"}})),
                  caption("Description:", 408),
-                 column("long_description", {310, 408, 1380, 228}).field(50).edited_as(multiline()),
+                 column("long_description", {310, 408, 0, 228}).field(50).filling().edited_as(multiline()),
              }},
 };
 
