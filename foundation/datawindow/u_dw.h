@@ -37,6 +37,12 @@ class u_dw : public dw::control, public updatable {
   // Whether a row shown, other than the current one, holds the value. Texts compare without case.
   bool of_check_duplicate(const scalar& value, const QString& column) const;
 
+  // The criteria in a row as " and ( ... ) ", or empty without any; nothing when a pending entry is
+  // refused. A column's name says what it restricts: "low_t_born" is a lower bound of t.born.
+  std::optional<QString> of_build_sql(int row);
+  // Retrieves with such a text at the end of the SELECT's WHERE clause, for this once.
+  int of_retrieve_build(const QString& where);
+
   // Takes the user to an item, as after a failed validation.
   void of_focusitem(int row, const QString& column);
 

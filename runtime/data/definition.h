@@ -40,7 +40,7 @@ struct update_spec {
 
 struct band {
   int height = 0;
-  int color = colors::transparent;
+  property color = colors::transparent;
   std::vector<object> objects;  // back to front
 };
 

@@ -150,6 +150,7 @@ object object::filling() && {
 object column(const QString& name, box place) { return {object::kind::column, name, place, name}; }
 object label(QString text, box place) { return {object::kind::label, {}, place, std::move(text)}; }
 object line(box place) { return object{object::kind::line, {}, place}.color(colors::gray); }
+object rectangle(box place) { return object{object::kind::rectangle, {}, place}.color(colors::gray); }
 object groupbox(QString caption, box place) {
   return {object::kind::groupbox, {}, place, std::move(caption)};
 }

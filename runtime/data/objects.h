@@ -83,7 +83,7 @@ struct appearance {
 };
 
 struct object {
-  enum class kind { column, label, compute, button, picture, line, groupbox };
+  enum class kind { column, label, compute, button, picture, line, rectangle, groupbox };
 
   kind type = kind::label;
   QString name;
@@ -123,7 +123,8 @@ object label(QString text, box place);
 object compute(QString name, QString expression, box place = {});
 object button(QString name, QString caption, box place);  // a letter after "&" presses it with Alt
 object picture(QString picture_name, box place);
-object line(box place);  // from the top left corner to the bottom right
+object line(box place);       // from the top left corner to the bottom right
+object rectangle(box place);  // an empty frame that grows with its band
 object groupbox(QString caption, box place);
 
 // The heading of a list's column, named after it with "_t". A click on it can sort the list.

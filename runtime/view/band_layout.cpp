@@ -42,6 +42,9 @@ void let_objects_grow(const datastore& data, arranged_band& arranged, int row) {
     furthest = std::max(furthest, shift + growth);
   }
   arranged.height += furthest;
+  for (auto& [item, rect] : arranged.objects) {
+    if (item->type == object::kind::rectangle) rect.setBottom(ui::pixels(item->place).bottom() + furthest);
+  }
 }
 
 class body_builder {

@@ -44,6 +44,7 @@ class object_painter {
       case object::kind::button: paint_button(); break;
       case object::kind::picture: ui::paint_picture(painter_, rect_, item_.content); break;
       case object::kind::line: painter_.drawLine(rect_.topLeft(), rect_.bottomRight() + QPoint(1, 1)); break;
+      case object::kind::rectangle: painter_.drawRect(rect_); break;
       case object::kind::groupbox: ui::paint_groupbox(painter_, rect_, item_.content); break;
     }
     paint_border();
@@ -179,9 +180,12 @@ class object_painter {
 
 void paint_band(QPainter& painter, const datastore& data, const band& source, int row, const QRect& area,
                 const band_state& state) {
-  painter.fillRect(area, state.selected ? QApplication::palette().highlight() : ui::color_of(source.color));
+  painter.fillRect(area, state.selected ? QApplication::palette().highlight()
+                                        : ui::color_of(data.evaluate(source.color, row)));
   for (const auto& [item, rect] : arrange(data, source, row, area.width()).objects) {
-    object_painter(painter, data, *item, row, rect.translated(area.topLeft()), state).paint();
+    const QRect place = rect.translated(area.topLeft());
+    if (!is_clipped_away(painter, place.top(), place.height()))
+      object_painter(painter, data, *item, row, place, state).paint();
   }
 }
 

@@ -24,6 +24,12 @@ void set_range(QScrollBar* bar, int content, int visible) {
   bar->setSingleStep(ui::pixels_y(scroll_step_units));
 }
 
+// On the screen a page is what the control shows at once.
+int screenful_at(const QScrollBar& bar, int position) {
+  const int step = std::max(1, bar.pageStep());
+  return 1 + (position + step - 1) / step;
+}
+
 }  // namespace
 
 control::control(QWidget* parent, const box& place, const definition& layout, sql::transaction* transaction)
@@ -186,6 +192,9 @@ void control::paintEvent(QPaintEvent*) {
       layout.color.value_or(layout.style == presentation::list ? colors::window : colors::transparent));
   QPainter painter(viewport());
   painter.fillRect(viewport()->rect(), ground);
+  lay_out();
+  expressions().page = screenful_at(*verticalScrollBar(), verticalScrollBar()->value());
+  expressions().page_count = screenful_at(*verticalScrollBar(), verticalScrollBar()->maximum());
   for (const strip& part : strips_in_view()) {
     const bool fixed = part.source == &layout.header || part.source == &layout.footer;
     painter.setClipRect(fixed ? viewport()->rect() : body_rect());
@@ -206,7 +215,7 @@ void control::paint_strip(QPainter& painter, const strip& part) {
     state.pressed = find_object(dataobject(), pressed_.name);
   }
 
-  painter.fillRect(across, ui::color_of(part.source->color));
+  painter.fillRect(across, ui::color_of(evaluate(part.source->color, part.row)));
   if (state.current && indicator_) {
     QColor tint = palette().highlight().color();
     tint.setAlpha(current_row_tint);

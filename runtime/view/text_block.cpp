@@ -1,5 +1,6 @@
 #include "runtime/view/text_block.h"
 
+#include <QPainter>
 #include <QtMath>
 
 namespace dw {
@@ -18,6 +19,27 @@ text_block::text_block(QString text, const QFont& font, int width, Qt::Alignment
     height_ += qCeil(line.height());
   }
   layout_.endLayout();
+}
+
+void text_block::draw(QPainter& painter, QPoint corner) const {
+  for (int index = 0; index < layout_.lineCount(); ++index) {
+    const QTextLine line = layout_.lineAt(index);
+    if (!is_clipped_away(painter, corner.y() + qRound(line.y()), qCeil(line.height())))
+      line.draw(&painter, corner);
+  }
+}
+
+int text_block::line_top_at(int y) const {
+  for (int index = layout_.lineCount() - 1; index >= 0 && y < height_; --index) {
+    if (const int top = qRound(layout_.lineAt(index).y()); top <= y) return top;
+  }
+  return y;
+}
+
+bool is_clipped_away(const QPainter& painter, int top, int height) {
+  if (!painter.hasClipping()) return false;
+  const QRectF clip = painter.clipBoundingRect();
+  return top >= qRound(clip.bottom()) || top + std::max(height, 1) <= qRound(clip.top());
 }
 
 }  // namespace dw

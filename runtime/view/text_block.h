@@ -10,11 +10,18 @@ class text_block {
   text_block(QString text, const QFont& font, int width, Qt::Alignment alignment = Qt::AlignLeft);
 
   int height() const { return height_; }
-  void draw(QPainter& painter, QPoint corner) const { layout_.draw(&painter, corner); }
+  void draw(QPainter& painter, QPoint corner) const;
+
+  // The top of the line that lies at `y`; `y` itself below the text.
+  int line_top_at(int y) const;
 
  private:
   QTextLayout layout_;
   int height_ = 0;
 };
+
+// Whether nothing from `top` down over `height` can show. Such text is better not drawn at all: a PDF
+// would hold it unseen, and find it again in a search.
+bool is_clipped_away(const QPainter& painter, int top, int height);
 
 }  // namespace dw

@@ -40,7 +40,7 @@ formula evaluator::bind_name(const QString& name) {
   const object* field = find_object(layout, name);
   if (!field || field->type != object::kind::compute || being_bound_.contains(name)) return {};
   being_bound_ << name;
-  formula bound = compile(field->content);
+  formula bound = compiled(field->content);  // so that its users share its aggregates
   being_bound_.removeLast();
   return bound;
 }

@@ -1,0 +1,96 @@
+#include "runtime/view/paged_report.h"
+
+#include <algorithm>
+
+#include "runtime/ui/look.h"
+#include "runtime/ui/units.h"
+#include "runtime/view/band_painter.h"
+#include "runtime/view/text_block.h"
+
+namespace dw {
+namespace {
+
+constexpr QSizeF margin(30, 36);  // in points
+
+// Unlike on the screen, an object that fills is never narrower than it was designed.
+int designed_width(const definition& layout) {
+  int widest = 1;
+  for (const band* each : bands_of(layout)) {
+    for (const object& item : each->objects) widest = std::max(widest, ui::pixels_x(item.place.right()));
+  }
+  return widest;
+}
+
+// The nearest place at or above `y` that leaves the object's text whole.
+int cut_above(const datastore& data, const placed_object& placed, int row, int y) {
+  const auto& [item, rect] = placed;
+  if (y <= rect.top() || y > rect.bottom() || item->type == object::kind::rectangle) return y;
+  if (!item->look.wraps) return rect.top();
+  const QRect area = text_area(*item, rect);
+  const text_block text(data.display_text(*item, row), ui::font_of(item->look.font), area.width());
+  return area.top() + text.line_top_at(y - area.top());
+}
+
+}  // namespace
+
+double natural_points_per_pixel() { return 72.0 / 96 / ui::scale(); }
+
+paged_report::paged_report(const datastore& data, QSizeF paper) : data_(data), paper_(paper) {
+  const definition& layout = data.dataobject();
+  const QSizeF room = paper - 2 * margin;
+  points_per_pixel_ = std::min(natural_points_per_pixel(), room.width() / designed_width(layout));
+  printable_ = (room / points_per_pixel_).toSize();
+  body_area_ = QRect({}, printable_)
+                   .adjusted(0, ui::pixels_y(layout.header.height), 0, -ui::pixels_y(layout.footer.height));
+  body_ = lay_out_body(data, printable_.width());
+
+  const int end = body_.empty() ? 0 : body_.back().bottom();
+  const int height = std::max(1, body_area_.height());
+  while (cuts_.back() + height < end) cuts_.push_back(cut_between(cuts_.back(), cuts_.back() + height));
+  cuts_.push_back(end);
+}
+
+int paged_report::cut_between(int top, int limit) const {
+  const definition& layout = data_.dataobject();
+  const band* opens_block = layout.groups.empty() ? &layout.detail : &layout.groups.front().header;
+  const auto reached = strips_between(body_, top, limit + 1);
+  for (size_t index = reached.size() - 1; index > 0; --index) {
+    if (reached[index].source == opens_block) return reached[index].top;
+  }
+  if (reached.size() > 1) return reached.back().top;
+  const int cut = cut_within(reached.front(), limit);
+  return cut > top ? cut : limit;
+}
+
+int paged_report::cut_within(const strip& part, int limit) const {
+  int cut = limit - part.top;
+  for (const placed_object& placed : arrange(data_, *part.source, part.row, printable_.width()).objects) {
+    cut = std::min(cut, cut_above(data_, placed, part.row, limit - part.top));
+  }
+  return part.top + cut;
+}
+
+void paged_report::paint(QPainter& painter, int page) const {
+  const definition& layout = data_.dataobject();
+  const int top = cuts_[page - 1];
+  const auto parts = strips_between(body_, top, cuts_[page]);
+  const int width = printable_.width();
+  data_.expressions().page = page;
+  data_.expressions().page_count = page_count();
+
+  painter.save();
+  painter.translate(margin.width(), margin.height());
+  painter.scale(points_per_pixel_, points_per_pixel_);
+  paint_band(painter, data_, layout.header, parts.empty() ? 0 : parts.front().row,
+             {0, 0, width, body_area_.top()});
+  paint_band(painter, data_, layout.footer, parts.empty() ? 0 : parts.back().row,
+             {0, body_area_.bottom() + 1, width, ui::pixels_y(layout.footer.height)});
+  painter.translate(0, body_area_.top() - top);
+  // A pixel wider, for the pen of a frame at the edge.
+  painter.setClipRect(0, top, width + 1, cuts_[page] - top, Qt::IntersectClip);
+  for (const strip& part : parts)
+    paint_band(painter, data_, *part.source, part.row, {0, part.top, width, part.height});
+  painter.restore();
+}
+
+}  // namespace dw
