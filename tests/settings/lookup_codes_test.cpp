@@ -1,5 +1,5 @@
 #include "dravo/lookup/w_maint_lookupcodes.h"
-#include "tests/support/app_test.h"
+#include "open_setting.h"
 
 namespace {
 
@@ -17,11 +17,7 @@ class lookup_codes_test : public app_test {
     log_on();
   }
 
-  void open() {
-    ASSERT_EQ(frame().of_open("w_maint_lookupcodes"), success);
-    settle();
-    sheet = static_cast<w_maint_lookupcodes*>(frame().getactivesheet());
-  }
+  void open() { sheet = open_setting<w_maint_lookupcodes>(frame(), "Lookup Codes"); }
 
   u_dw& grid() { return sheet->dw_maintenance; }
   void choose(const QString& code) { act::pick(sheet->dw_argument_dddw, 1, "lookup_code", code); }

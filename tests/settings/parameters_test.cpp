@@ -1,5 +1,5 @@
+#include "open_setting.h"
 #include "system/parameters/w_mt_parameters.h"
-#include "tests/support/app_test.h"
 
 namespace {
 
@@ -12,9 +12,7 @@ class parameters_test : public app_test {
   }
 
   parameters_form& open() {
-    EXPECT_EQ(frame().of_open("w_mt_parameters"), success);
-    settle();
-    sheet = static_cast<w_mt_parameters*>(frame().getactivesheet());
+    sheet = open_setting<w_mt_parameters>(frame(), "System Parameters");
     return sheet->dw_parameter;
   }
 
