@@ -80,16 +80,12 @@ std::vector<QPainterPath> load_outlines() {
   return outlines;
 }
 
-// On the highlight colour most inks would hardly show.
-QColor ink_of(int index, bool selected) {
-  if (index == closed_folder || index == open_folder) return folder_color;
-  return selected ? QColor(Qt::white) : QColor(inks[(index - 1) % std::size(inks)]);
-}
-
-void draw_icon(QPainter& painter, const QRectF& box, int index, bool selected = false) {
+void draw_icon(QPainter& painter, const QRectF& box, int index) {
   static const std::vector<QPainterPath> outlines = load_outlines();
+  const bool folder = index == closed_folder || index == open_folder;
   const QTransform into_box(box.width(), 0, 0, box.height(), box.x(), box.y());
-  painter.fillPath(into_box.map(outlines.at(index - 1)), ink_of(index, selected));
+  painter.fillPath(into_box.map(outlines.at(index - 1)),
+                   QColor(folder ? folder_color : inks[(index - 1) % std::size(inks)]));
 }
 
 void draw_strip(QPainter& painter, const QRectF& box) {
@@ -104,10 +100,8 @@ void draw_strip(QPainter& painter, const QRectF& box) {
 
 QIcon strip_icon(int index) {
   if (index < 1 || index > strip_icon_count) return {};
-  return vector_icon(
-      QString::number(index), first_icon.size(),
-      [index](QPainter& painter, const QRectF& box) { draw_icon(painter, box, index); },
-      [index](QPainter& painter, const QRectF& box) { draw_icon(painter, box, index, true); });
+  return vector_icon(QString::number(index), first_icon.size(),
+                     [index](QPainter& painter, const QRectF& box) { draw_icon(painter, box, index); });
 }
 
 QIcon whole_icon_strip() { return vector_icon("strip", strip_size, draw_strip); }

@@ -1,5 +1,6 @@
 #include "runtime/ui/treeview.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,6 +18,7 @@ namespace {
 constexpr int picture_pixels = 16;
 constexpr int row_pixels = 19;
 constexpr int drag_scroll_milliseconds = 120;
+constexpr QRgb selection_color = 0xcfe1f7;  // pale, or it would swallow the pictures
 
 }  // namespace
 
@@ -66,6 +68,10 @@ class treeview::node : public QTreeWidgetItem {
 
 treeview::treeview(QWidget* parent, const box& place) : QTreeWidget(parent) {
   ui::place(this, place);
+  QPalette tints = palette();
+  tints.setColor(QPalette::Highlight, selection_color);
+  tints.setColor(QPalette::HighlightedText, tints.color(QPalette::Text));
+  setPalette(tints);
   setHeaderHidden(true);
   setUniformRowHeights(true);
   setIconSize({scaled(picture_pixels), scaled(picture_pixels)});
@@ -249,7 +255,7 @@ void treeview::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                        const QModelIndex& index) const {
   QTreeWidget::drawRow(painter, option, index);
   if (handle_of(itemFromIndex(index)) != drop_highlight_) return;
-  QColor tint = palette().color(QPalette::Highlight);
+  QColor tint = QApplication::palette().color(QPalette::Highlight);
   painter->save();
   painter->setPen(tint);
   tint.setAlpha(40);

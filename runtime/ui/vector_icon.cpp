@@ -21,13 +21,10 @@ void fade(QImage& image) {
 
 class vector_engine : public QIconEngine {
  public:
-  vector_engine(QString key, QSize shape, drawing draw, drawing draw_selected)
-      : key_(std::move(key)),
-        shape_(shape),
-        draw_(std::move(draw)),
-        draw_selected_(std::move(draw_selected)) {}
+  vector_engine(QString key, QSize shape, drawing draw)
+      : key_(std::move(key)), shape_(shape), draw_(std::move(draw)) {}
 
-  QIconEngine* clone() const override { return new vector_engine(key_, shape_, draw_, draw_selected_); }
+  QIconEngine* clone() const override { return new vector_engine(key_, shape_, draw_); }
 
   QSize actualSize(const QSize& room, QIcon::Mode, QIcon::State) override {
     const QSize fitted = shape_.scaled(room, Qt::KeepAspectRatio);
@@ -52,10 +49,8 @@ class vector_engine : public QIconEngine {
 
   QPixmap rendered(QSize size, QIcon::Mode mode) const {
     const bool disabled = mode == QIcon::Disabled;
-    const bool selected = mode == QIcon::Selected && draw_selected_;
     const QString key =
-        QString("picture %1x%2 %3%4 ").arg(size.width()).arg(size.height()).arg(disabled).arg(selected) +
-        key_;
+        QString("picture %1x%2 %3 ").arg(size.width()).arg(size.height()).arg(disabled) + key_;
     QPixmap result;
     if (size.isEmpty() || QPixmapCache::find(key, &result)) return result;
 
@@ -63,7 +58,7 @@ class vector_engine : public QIconEngine {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    (selected ? draw_selected_ : draw_)(painter, image.rect());
+    draw_(painter, image.rect());
     painter.end();
     if (disabled) fade(image);
 
@@ -75,13 +70,12 @@ class vector_engine : public QIconEngine {
   QString key_;
   QSize shape_;
   drawing draw_;
-  drawing draw_selected_;
 };
 
 }  // namespace
 
-QIcon vector_icon(const QString& key, QSize shape, drawing draw, drawing draw_selected) {
-  return QIcon(new vector_engine(key, shape, std::move(draw), std::move(draw_selected)));
+QIcon vector_icon(const QString& key, QSize shape, drawing draw) {
+  return QIcon(new vector_engine(key, shape, std::move(draw)));
 }
 
 }  // namespace ui

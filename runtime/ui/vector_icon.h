@@ -11,7 +11,6 @@ using drawing = std::function<void(QPainter&, const QRectF& box)>;
 
 // An icon that is drawn afresh for each size in device pixels, and cached under `key`. It keeps the
 // proportions of `shape`, and is pale and grey when disabled.
-// `draw_selected`, if given, is for an item on the highlight colour.
-QIcon vector_icon(const QString& key, QSize shape, drawing draw, drawing draw_selected = {});
+QIcon vector_icon(const QString& key, QSize shape, drawing draw);
 
 }  // namespace ui
