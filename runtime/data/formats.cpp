@@ -21,10 +21,10 @@ QString format_number(double value, const QString& format) {
   return locale.toString(shown, 'f', decimals) + (percent ? "%" : "");
 }
 
-// In our formats "mm" is the month, unless it follows the hour.
+// In our formats "mm" is the month, unless it follows the hour, and "mmm" is its short name.
 QString qt_format(const QString& format) {
   static const QRegularExpression month("(?<!h:)mm");
-  return format.toLower().replace("am/pm", "AP").replace(month, "MM");
+  return format.toLower().replace("am/pm", "AP").replace("mmm", "MMM").replace(month, "MM");
 }
 
 std::optional<QTime> parse_time(const QString& entry) {

@@ -71,6 +71,7 @@ TEST(formats, show_and_read_values) {
   EXPECT_EQ(format_value(29.0 / 200, "#0%"), "15%");
   EXPECT_EQ(format_value(1234.5, "#,##0.00"), "1,234.50");
   EXPECT_EQ(format_value(moment, "dd/mm/yyyy hh:mm am/pm"), "09/03/2024 02:05 PM");
+  EXPECT_EQ(format_value(moment, "dd-mmm-yyyy hh:mm"), "09-Mar-2024 14:05");
   EXPECT_EQ(parse_entry(format_value(moment), datetime), scalar(moment));
   EXPECT_EQ(parse_entry("09/03/2024 ::", datetime), scalar(moment.date().startOfDay()));
   EXPECT_EQ(parse_entry("// ::", datetime), scalar());
