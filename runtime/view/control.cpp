@@ -59,7 +59,11 @@ void control::changed(change what) {
   } else if (what != change::current_row || is_form) {
     layout_stale_ = true;
   }
-  if (!std::exchange(behind_, true)) post(this, [this] { catch_up(); });
+  if (std::exchange(behind_, true)) return;
+  // A control that is out of sight catches up when it is shown.
+  post(this, [this] {
+    if (isVisible()) catch_up();
+  });
 }
 
 void control::catch_up() {

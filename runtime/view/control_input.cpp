@@ -30,6 +30,7 @@ int arrow_step(const QKeyEvent& key) {
 }  // namespace
 
 bool control::event(QEvent* event) {
+  if (event->type() == QEvent::Show) catch_up();
   const bool is_key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   return (is_key && intercept_key(static_cast<QKeyEvent*>(event))) || QAbstractScrollArea::event(event);
 }
