@@ -19,6 +19,12 @@ void w_dravo_standard_exam::open() {
   ue_menuchange();
 }
 
+void w_dravo_standard_exam::pfc_postopen() {
+  ue_retrieve();
+  // Left on the tab bar, the focus would not follow to the answers.
+  tab_exam.tabpage_enquiry.dw_enquiry_list.setFocus();
+}
+
 int w_dravo_standard_exam::pfc_preclose() {
   if (w_sheet::pfc_preclose() == failure) return failure;
   tab_exam.ue_preclose();

@@ -21,7 +21,7 @@ class w_dravo_standard_exam : public w_sheet {
 
  private:
   void open() override;
-  void pfc_postopen() override { ue_retrieve(); }
+  void pfc_postopen() override;
   int pfc_preclose() override;
   void pfc_closecancelled() override { tab_exam.ue_closecancelled(); }
 

@@ -8,7 +8,7 @@
 namespace exam_engine {
 namespace {
 
-constexpr int button_top = 1600;
+constexpr int button_top = 1612;
 constexpr int button_height = 112;
 constexpr box score_place{1680, button_top, 820, button_height};
 constexpr resize_rule centered_at_bottom{.move_x = 50, .move_y = 100};
@@ -20,7 +20,7 @@ start_page::start_page(u_tab_exam& tab)
       gb_question(this, {page_margin, 100, page_inner_width, 440}),
       dw_exam_question(this, {page_margin + 50, 176, page_inner_width - 70, 348}, d_enq_exam_question),
       dw_exam_answers(this, {page_margin, 560, page_inner_width + 18, 990}),
-      gb_control(this, rest_of_page(1560)),
+      gb_control(this, rest_of_page(1552)),
       cbx_review(this, {page_margin + 40, button_top, 600, button_height}, "Mark for Review:", true),
       cb_back(this, {1220, button_top, 420, button_height}, "<  Bac&k ",
               [&tab] { tab.of_move_to_prior_row(); }),

@@ -107,6 +107,14 @@ TEST_P(exam_recording, an_attempt_does_not_start_without_an_id_and_draws_only_on
   EXPECT_EQ(db.count("exam_result", "exam_result_id = 70000 AND exam_id = 70000"), 2);
 }
 
+TEST_P(exam_recording, an_exam_of_more_than_32767_questions_is_stored_whole) {
+  exam_driver exam = start_exam({.questions = 33000, .answers = 1, .options = "random_questions = 'Y'"});
+  exam.answer("++");
+  exam.grade();
+  EXPECT_EQ(exam.score_bar(), "Score: 2/33000 [0%]");
+  EXPECT_EQ(db.count("exam_result", "exam_question_no BETWEEN 1 AND 33000"), 33000);
+}
+
 TEST_P(exam_recording, two_users_take_an_exam_at_once_without_waiting) {
   exam_driver mine = start_exam({.questions = 3});
   mine.answer("+-");

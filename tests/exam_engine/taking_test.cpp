@@ -65,7 +65,10 @@ TEST_P(exam_taking, learn_mode_explains_a_wrong_answer_and_then_moves_on_once) {
 }
 
 TEST_P(exam_taking, a_whole_exam_goes_by_keyboard) {
-  exam_driver exam = start_exam({.questions = 3, .options = "answers_incorrect = 'Y'"});
+  add_exam(db, {.questions = 3, .options = "answers_incorrect = 'Y'"});
+  exam_driver exam(user);
+  act::press(Qt::Key_Down);
+  for (int step = 0; step < 2; ++step) act::press(Qt::Key_Tab, Qt::ControlModifier);
   act::press(Qt::Key_Down);
   for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_End}) act::press(key);
   EXPECT_EQ(exam.question(), "Question 1");
