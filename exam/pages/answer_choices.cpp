@@ -1,50 +1,59 @@
 #include "exam/pages/answer_choices.h"
 
+#include <algorithm>
 #include <set>
 
 #include "exam/pages/page_style.h"
 #include "foundation/application/n_tr.h"
+#include "runtime/ui/units.h"
 
 namespace exam_engine {
 namespace {
 
 using namespace dw;
 
-constexpr int card_pitch = 244;  // room for three lines
+constexpr int least_pitch = 244;  // room for three lines
+constexpr int greatest_pitch = 440;
 constexpr int card_gap = 20;
 constexpr int most_buttons = 5;
 constexpr int chosen_color = colors::rgb(0xd5, 0xe6, 0xfa);
 
-std::vector<object> answer_objects() {
-  std::vector<object> objects;
-  for (int position = 1; position <= answer_positions; ++position) {
-    const QString name = QString("q%1").arg(position);
-    const property shown = position == 1 ? property(true) : computed_by("not isnull(" + name + ")");
-    const property ground = computed_by(
-        QString("if(display_answer_rb = '%1', %2, %3)").arg(position).arg(chosen_color).arg(colors::window));
-    const int top = (position - 1) * card_pitch + card_gap / 2;
-    const int height = card_pitch - card_gap;
-    const QString letter = QString("(%1)").arg(QChar('A' + position - 1));
-    objects.push_back(label({}, {0, top, 0, height})
-                          .background(ground)
-                          .bordered(border::lowered)
-                          .filling()
-                          .visible_if(shown));
-    objects.push_back(label(letter, {160, top, 130, height}).font(reading_type).bold().visible_if(shown));
-    objects.push_back(
-        column(name, {300, top + 4, 0, height - 8}).font(reading_type).wrapped_in_middle().filling());
-  }
+void add_card(band& cards, int position, int pitch, const typeface& type) {
+  const QString name = QString("q%1").arg(position);
+  const QString letter = QString("(%1)").arg(QChar('A' + position - 1));
+  const property shown = position == 1 ? property(true) : computed_by("not isnull(" + name + ")");
+  const property ground = computed_by(
+      QString("if(display_answer_rb = '%1', %2, %3)").arg(position).arg(chosen_color).arg(colors::window));
+  const int top = (position - 1) * pitch + card_gap / 2;
+  const int height = pitch - card_gap;
+  cards.objects.insert(
+      cards.objects.end(),
+      {label({}, {0, top, 0, height})
+           .background(ground)
+           .bordered(border::lowered)
+           .filling()
+           .visible_if(shown),
+       label(letter, {160, top, 140, height}).font(type).bold().visible_if(shown),
+       column(name, {310, top + 4, 0, height - 8}).font(type).wrapped_in_middle().filling()});
+}
+
+band answer_cards(int buttons, int pitch, const typeface& type) {
+  band cards{.height = std::max(buttons, answer_positions) * pitch};
+  for (int position = 1; position <= answer_positions; ++position) add_card(cards, position, pitch, type);
+
+  std::vector<code> codes;
+  for (int position = 1; position <= buttons; ++position) codes.push_back({{}, QString::number(position)});
   // In front of the cards, so that it takes every click on them.
-  objects.push_back(column("display_answer_rb", {50, 0, 0, answer_positions * card_pitch})
-                        .tab(10)
-                        .edited_as(radio_buttons({}))
-                        .font({.points = 12})
-                        .filling());
+  cards.objects.push_back(column("display_answer_rb", {50, 0, 0, buttons * pitch})
+                              .tab(10)
+                              .edited_as(radio_buttons(std::move(codes)))
+                              .font({.points = 12})
+                              .filling());
   // 0 when none of the answers shown is the correct one.
-  objects.push_back(compute("c_answer",
-                            "if(answer = al_order1, 1, if(answer = al_order2, 2, "
-                            "if(answer = al_order3, 3, if(answer = al_order4, 4, 0))))"));
-  return objects;
+  cards.objects.push_back(compute("c_answer",
+                                  "if(answer = al_order1, 1, if(answer = al_order2, 2, "
+                                  "if(answer = al_order3, 3, if(answer = al_order4, 4, 0))))"));
+  return cards;
 }
 
 const definition d_mt_exam_answer{
@@ -64,7 +73,7 @@ const definition d_mt_exam_answer{
                 {"answer", number},
                 {"display_answer_rb", text(1)}},
     .style = presentation::form,
-    .detail = {.height = answer_positions * card_pitch, .objects = answer_objects()},
+    .detail = answer_cards(answer_positions, least_pitch, reading_type),
 };
 
 struct stored_answers {
@@ -90,7 +99,7 @@ std::optional<stored_answers> read_answers(int question_id) {
 }  // namespace
 
 answer_choices::answer_choices(QWidget* parent, const box& place)
-    : quiet_list(parent, place, d_mt_exam_answer) {
+    : quiet_list(parent, place, d_mt_exam_answer), type_(reading_type) {
   ib_rmbmenu = false;
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
@@ -111,14 +120,23 @@ void answer_choices::of_load(int question_id, int seed) {
 
 // One button for each stored answer.
 void answer_choices::of_set_answer(int count) {
-  object& buttons = modify("display_answer_rb");
-  buttons.edit.codes.clear();
-  if (count == 0 || count > most_buttons) return;
-  for (int position = 1; position <= count; ++position) {
-    buttons.edit.codes.push_back({{}, QString::number(position)});
-  }
-  buttons.place.height = count * card_pitch;
-  modify().detail.height = std::max(count, answer_positions) * card_pitch;
+  buttons_ = count <= most_buttons ? count : 0;
+  lay_out_cards();
+}
+
+void answer_choices::of_settype(const typeface& type) {
+  type_ = type;
+  lay_out_cards();
+}
+
+void answer_choices::resizeEvent(QResizeEvent* event) {
+  quiet_list::resizeEvent(event);
+  lay_out_cards();
+}
+
+void answer_choices::lay_out_cards() {
+  const int room = ui::units_y(height() - 1) / std::max(buttons_, answer_positions);
+  modify().detail = answer_cards(buttons_, std::clamp(room, least_pitch, greatest_pitch), type_);
 }
 
 judgement answer_choices::of_check_answer() const {

@@ -19,10 +19,17 @@ class answer_choices : public quiet_list {
   void of_choose(int position) { setitem(1, "display_answer_rb", position > 0 ? position : scalar()); }
   judgement of_check_answer() const;
 
+  void of_settype(const typeface& type);
+
   answer_sequence ii_order_array{};
 
  private:
+  void resizeEvent(QResizeEvent* event) override;
   void of_set_answer(int count);
+  void lay_out_cards();
+
+  int buttons_ = answer_positions;
+  typeface type_;
 };
 
 }  // namespace exam_engine

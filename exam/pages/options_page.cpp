@@ -1,10 +1,13 @@
 #include "exam/pages/options_page.h"
 
+#include <algorithm>
+
 #include "dravo/application/dravo_n_cst_appmanager.h"
 #include "exam/engine/u_tab_exam.h"
 #include "exam/pages/page_style.h"
 #include "foundation/windows/w_master.h"
 #include "runtime/data/formats.h"
+#include "runtime/ui/units.h"
 
 namespace exam_engine {
 namespace {
@@ -19,8 +22,7 @@ bool confirm(const QString& title, const QString& question) {
 
 }  // namespace
 
-options_form::options_form(QWidget* parent, u_tab_exam& tab)
-    : u_dw(parent, rest_of_page(32), d_mt_exam_detail), tab_(tab) {
+options_form::options_form(QWidget* parent, u_tab_exam& tab) : u_dw(parent, {}, d_mt_exam_detail), tab_(tab) {
   ib_rmbmenu = false;
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -102,8 +104,14 @@ int options_form::pfc_postupdate() {
   return success;
 }
 
-options_page::options_page(u_tab_exam& tab) : tabpage(tab, "Exam Options", false), dw_exam_detail(this, tab) {
-  tab.inv_resize.of_register(&dw_exam_detail, resize_rules::scale_to_right_and_bottom);
+options_page::options_page(u_tab_exam& tab)
+    : tabpage(tab, "Exam Options", false), dw_exam_detail(this, tab) {}
+
+// The form has a size of its own. It stands in the middle of a wider page, and scrolls in a narrower one.
+void options_page::resizeEvent(QResizeEvent*) {
+  const box page = ui::place_of(this);
+  const int width = std::min(page_inner_width, page.width - 2 * page_margin);
+  ui::place(&dw_exam_detail, {(page.width - width) / 2, page_margin, width, page.height - 2 * page_margin});
 }
 
 }  // namespace exam_engine

@@ -40,6 +40,9 @@ class options_page : public ui::tabpage {
   explicit options_page(u_tab_exam& tab);
 
   options_form dw_exam_detail;
+
+ private:
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace exam_engine

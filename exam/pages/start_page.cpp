@@ -4,6 +4,7 @@
 #include "exam/engine/u_tab_exam.h"
 #include "exam/pages/page_style.h"
 #include "runtime/ui/look.h"
+#include "runtime/ui/units.h"
 
 namespace exam_engine {
 namespace {
@@ -12,6 +13,13 @@ constexpr int button_top = 1612;
 constexpr int button_height = 112;
 constexpr box score_place{1680, button_top, 820, button_height};
 constexpr resize_rule centered_at_bottom{.move_x = 50, .move_y = 100};
+
+// The question takes a fifth of any further height, and the answers the rest.
+constexpr resize_rule question_share{.scale_width = 100, .scale_height = 20};
+constexpr resize_rule answers_share{.move_y = 20, .scale_width = 100, .scale_height = 80};
+
+// From this size on, the page has room for larger type.
+constexpr box roomy_page{0, 0, 6200, 2700};
 
 }  // namespace
 
@@ -64,20 +72,22 @@ void start_page::dress_controls() {
 void start_page::follow_size(n_cst_resize& resize) {
   using namespace resize_rules;
   const std::pair<QWidget*, resize_rule> followers[] = {
-      {&gb_question, scale_to_right},
-      {&dw_exam_question, scale_to_right},
-      {&dw_exam_answers, scale_to_right_and_bottom},
-      {&gb_control, fixed_to_bottom_and_scale_to_right},
-      {&cbx_review, fixed_to_bottom},
-      {&cb_back, centered_at_bottom},
-      {&uo_status, centered_at_bottom},
-      {&st_live_score, centered_at_bottom},
-      {&cb_next, centered_at_bottom},
-      {&cb_end, fixed_to_right_and_bottom},
-      {&cb_timer, fixed_to_right},
-      {&st_timer, fixed_to_right},
+      {&gb_question, question_share},    {&dw_exam_question, question_share},
+      {&dw_exam_answers, answers_share}, {&gb_control, fixed_to_bottom_and_scale_to_right},
+      {&cbx_review, fixed_to_bottom},    {&cb_back, centered_at_bottom},
+      {&uo_status, centered_at_bottom},  {&st_live_score, centered_at_bottom},
+      {&cb_next, centered_at_bottom},    {&cb_end, fixed_to_right_and_bottom},
+      {&cb_timer, fixed_to_right},       {&st_timer, fixed_to_right},
   };
   for (const auto& [control, rule] : followers) resize.of_register(control, rule);
+}
+
+void start_page::resizeEvent(QResizeEvent*) {
+  const box size = ui::place_of(this);
+  const bool roomy = size.width >= roomy_page.width && size.height >= roomy_page.height;
+  const int points = reading_type.points + (roomy ? 2 : 0);
+  dw_exam_answers.of_settype({.points = points});
+  dw_exam_question.modify("question_desc").look.font.points = points + 1;
 }
 
 void start_page::of_apply(const exam_options& options) {

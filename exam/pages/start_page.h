@@ -45,6 +45,7 @@ class start_page : public ui::tabpage {
   u_st st_order{this, {}, "none"};
 
  private:
+  void resizeEvent(QResizeEvent* event) override;
   void dress_controls();
   void follow_size(n_cst_resize& resize);
 };
