@@ -130,7 +130,7 @@ int content_width(const definition& layout) {
 
 QRect text_area(const object& item, const QRect& rect) {
   const bool boxed = item.look.border.fixed != border::none;
-  const int across = boxed || item.tab_sequence > 0 ? text_inset : 0;
+  const int across = boxed || item.look.middle || item.tab_sequence > 0 ? text_inset : 0;
   const int down = boxed && item.look.wraps ? text_inset : 0;
   return rect.adjusted(across, down, -across, -down);
 }

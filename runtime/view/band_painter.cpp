@@ -20,6 +20,7 @@ using edit_kind = edit_style::kind;
 constexpr int arrow_width = 16;
 constexpr int mark_size = 13;
 constexpr int caption_gap = 5;
+constexpr int smallest_type = 9;  // in pixels
 constexpr QChar password_dot(0x25cf);
 
 using ui::scaled;
@@ -71,6 +72,7 @@ class object_painter {
     if (item_.look.wraps) {
       painter_.save();
       painter_.setClipRect(area, Qt::IntersectClip);
+      if (item_.look.middle) shrink_to_fit(shown, area);
       const text_block block(shown, painter_.font(), area.width(), alignment_of(item_));
       const int above = item_.look.middle ? std::max(0, area.height() - block.height()) / 2 : 0;
       block.draw(painter_, area.topLeft() + QPoint(0, above));
@@ -82,6 +84,16 @@ class object_painter {
     }
     painter_.drawText(area, alignment_of(item_) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                       one_line);
+  }
+
+  // A text in a box of fixed height is set smaller rather than clipped.
+  void shrink_to_fit(const QString& shown, const QRect& area) {
+    QFont font = painter_.font();
+    while (font.pixelSize() > scaled(smallest_type) &&
+           text_block(shown, font, area.width()).height() > area.height()) {
+      font.setPixelSize(font.pixelSize() - 1);
+    }
+    painter_.setFont(font);
   }
 
   void paint_dropdown() {
