@@ -1,9 +1,8 @@
 #include "foundation/windows/w_frame.h"
 
+#include <QKeyEvent>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QStatusTipEvent>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "foundation/application/n_cst_appmanager.h"
@@ -18,6 +17,7 @@
 namespace {
 
 constexpr int toolbar_icon_size = 18;
+constexpr int tab_height = 26;
 constexpr box smallest_frame{0, 0, 3700, 2200};
 const QString toolbar_value = "toolbar";
 
@@ -29,21 +29,24 @@ w_frame::w_frame(const QString& title) : w_master(title) {
   tool_bar.setIconSize(QSize(1, 1) * ui::scaled(toolbar_icon_size));
   tool_bar.setFixedHeight(ui::scaled(toolbar_icon_size) + 14);
   tabs_.setDocumentMode(true);
+  tabs_.setExpanding(false);
   tabs_.setTabsClosable(true);
+  tabs_.setStyleSheet(QString("QTabBar::tab { height: %1px; }").arg(ui::scaled(tab_height)));
   tabs_.setFocusPolicy(Qt::NoFocus);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins({});
   layout->setSpacing(0);
   layout->setMenuBar(&menu_bar);
+  layout->addWidget(&tabs_);
   layout->addWidget(&tool_bar);
-  layout->addWidget(&tabs_, 1);
+  layout->addWidget(&sheets_, 1);
   layout->addWidget(&inv_statusbar);
   setMinimumSize(ui::pixels(smallest_frame).size());
   resize(screen()->availableSize());
 
-  connect(&tabs_, &QTabWidget::currentChanged, this, &w_frame::follow_current_tab);
-  connect(&tabs_, &QTabWidget::tabCloseRequested, this, &w_frame::close_tab);
+  connect(&tabs_, &QTabBar::currentChanged, this, &w_frame::follow_current_tab);
+  connect(&tabs_, &QTabBar::tabCloseRequested, this, &w_frame::close_tab);
 }
 
 // The sheets go first, while the frame that they may refer to is whole.
@@ -61,10 +64,10 @@ void w_frame::open() {
 }
 
 w_sheet* w_frame::opensheet(std::unique_ptr<w_sheet> sheet) {
-  QWidget* area = tabs_.findChild<QStackedWidget*>({}, Qt::FindDirectChildrenOnly);
-  sheet->setParent(area);
-  sheet->resize(area->size());
   hide_unhandled(sheet->menuid(), sheet.get());
+  const int top = tabs_.geometry().bottom() + 1 + (shows_toolbar(sheet->menuid()) ? tool_bar.height() : 0);
+  sheet->setParent(&sheets_);
+  sheet->resize(sheets_.width(), sheets_.geometry().bottom() + 1 - top);
   sheet->run_opening();
   if (!sheet->is_open()) return nullptr;
   adopt(sheet.get());
@@ -85,25 +88,30 @@ int w_frame::of_open(const QString& class_name) {
 void w_frame::adopt(w_sheet* sheet) {
   connect(sheet, &ui::window::finished, this, [this, sheet] { release(sheet); });
   sheet->installEventFilter(this);
-  const int index = tabs_.addTab(sheet, ui::literal_caption(sheet->windowTitle()));
+  sheets_.addWidget(sheet);
+  const int index = tabs_.addTab(ui::literal_caption(sheet->windowTitle()));
   tabs_.setCurrentIndex(index);
-  if (!sheet->menuid().m_close->isEnabled()) tabs_.tabBar()->setTabButton(index, QTabBar::RightSide, nullptr);
+  if (!sheet->menuid().m_close->isEnabled()) tabs_.setTabButton(index, QTabBar::RightSide, nullptr);
 }
 
 void w_frame::release(w_sheet* sheet) {
   if (active_ == sheet) active_ = nullptr;
-  tabs_.removeTab(tabs_.indexOf(sheet));
+  const int index = sheets_.indexOf(sheet);
+  sheets_.removeWidget(sheet);
+  tabs_.removeTab(index);
   sheet->deleteLater();
 }
 
 QList<w_sheet*> w_frame::of_getsheets() const {
   QList<w_sheet*> sheets;
-  for (int index = 0; index < tabs_.count(); ++index) sheets << static_cast<w_sheet*>(tabs_.widget(index));
+  for (int index = 0; index < sheets_.count(); ++index)
+    sheets << static_cast<w_sheet*>(sheets_.widget(index));
   return sheets;
 }
 
 void w_frame::follow_current_tab() {
-  auto* current = static_cast<w_sheet*>(tabs_.currentWidget());
+  sheets_.setCurrentIndex(tabs_.currentIndex());
+  auto* current = static_cast<w_sheet*>(sheets_.currentWidget());
   if (current && current == active_) return;
   if (active_) active_->deactivate();
   active_ = current;
@@ -124,9 +132,15 @@ void w_frame::hide_unhandled(m_master& menu, const w_sheet* sheet) const {
 
 void w_frame::show_menu() {
   m_master& menu = active_ ? active_->menuid() : menu_;
-  menu.m_toolbars->setChecked(!tool_bar.isHidden());
+  if (!active_) menu.m_close->setEnabled(false);
+  menu.m_toolbars->setChecked(toolbar_wanted_);
+  menu.m_toolbars->setEnabled(menu.has_buttons());
   menu.show_in(menu_bar, tool_bar);
+  tool_bar.setVisible(shows_toolbar(menu));
+  layout()->activate();
 }
+
+bool w_frame::shows_toolbar(const m_master& menu) const { return toolbar_wanted_ && menu.has_buttons(); }
 
 int w_frame::pfc_messagerouter(const QByteArray& message) {
   if (const auto& debug = n_cst_appmanager::instance().inv_debug) debug->of_message("Message " + message);
@@ -156,13 +170,14 @@ int w_frame::closequery() {
 
 void w_frame::of_settoolbars(const QString& registry_key) {
   toolbar_key_ = registry_key;
-  tool_bar.setHidden(os::registryget(toolbar_key_, toolbar_value) == "hidden");
+  toolbar_wanted_ = os::registryget(toolbar_key_, toolbar_value) != "hidden";
 }
 
 void w_frame::pfc_toolbars() {
-  tool_bar.setHidden(!tool_bar.isHidden());
+  toolbar_wanted_ = !toolbar_wanted_;
+  show_menu();
   if (!toolbar_key_.isEmpty())
-    os::registryset(toolbar_key_, toolbar_value, tool_bar.isHidden() ? "hidden" : "shown");
+    os::registryset(toolbar_key_, toolbar_value, toolbar_wanted_ ? "shown" : "hidden");
 }
 
 void w_frame::pfc_help() { os::show_help(this, n_cst_appmanager::instance().is_helpfile); }
@@ -175,10 +190,19 @@ bool w_frame::event(QEvent* event) {
   return true;
 }
 
+// Ctrl+Tab turns to the next sheet, where the active one has no pages of its own to turn.
+void w_frame::keyPressEvent(QKeyEvent* event) {
+  const bool is_tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (!active_ || !is_tab || !(event->modifiers() & Qt::ControlModifier))
+    return w_master::keyPressEvent(event);
+  const int step = event->modifiers() & Qt::ShiftModifier ? -1 : 1;
+  tabs_.setCurrentIndex((tabs_.currentIndex() + step + tabs_.count()) % tabs_.count());
+}
+
 bool w_frame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::WindowTitleChange) {
     auto* sheet = static_cast<QWidget*>(watched);
-    tabs_.setTabText(tabs_.indexOf(sheet), ui::literal_caption(sheet->windowTitle()));
+    tabs_.setTabText(sheets_.indexOf(sheet), ui::literal_caption(sheet->windowTitle()));
   }
   return false;
 }

@@ -2,13 +2,15 @@
 
 #include <QMenuBar>
 #include <QPointer>
-#include <QTabWidget>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QToolBar>
 
 #include "foundation/services/n_cst_winsrv_statusbar.h"
 #include "foundation/windows/w_sheet.h"
 
 // The program's main window. It holds the sheets, one tab each, and shows the active one's menu.
+// The toolbar lies below the tabs, which so stay in place when a sheet has no toolbar buttons.
 class w_frame : public w_master {
   Q_OBJECT
 
@@ -23,7 +25,7 @@ class w_frame : public w_master {
   int of_open(const QString& class_name);
 
   w_sheet* getactivesheet() const { return active_; }
-  void of_activate(w_sheet* sheet) { tabs_.setCurrentWidget(sheet); }
+  void of_activate(w_sheet* sheet) { tabs_.setCurrentIndex(sheets_.indexOf(sheet)); }
   QList<w_sheet*> of_getsheets() const;
 
   m_frame& menuid() { return menu_; }
@@ -48,6 +50,7 @@ class w_frame : public w_master {
   void open() override;
   int closequery() override;
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -57,9 +60,12 @@ class w_frame : public w_master {
   void follow_current_tab();
   void hide_unhandled(m_master& menu, const w_sheet* sheet) const;
   void show_menu();
+  bool shows_toolbar(const m_master& menu) const;
 
   m_frame menu_;
-  QTabWidget tabs_{this};
+  QTabBar tabs_{this};
+  QStackedWidget sheets_{this};  // in the order of the tabs
   QPointer<w_sheet> active_;
   QString toolbar_key_;
+  bool toolbar_wanted_ = true;
 };

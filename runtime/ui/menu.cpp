@@ -48,6 +48,8 @@ menu_item* menu::add_cascade(QMenu* parent, const item_spec& spec) {
   return item;
 }
 
+bool menu::has_buttons() const { return std::ranges::any_of(items_, &menu_item::has_button); }
+
 void menu::show_in(QMenuBar& menu_bar, QToolBar& tool_bar) const {
   menu_bar.clear();
   for (const auto& dropdown : dropdowns_) {
@@ -62,7 +64,7 @@ void menu::show_in(QMenuBar& menu_bar, QToolBar& tool_bar) const {
   std::vector<menu_item*> buttons = items_;
   std::ranges::stable_sort(buttons, {}, &menu_item::toolbaritemorder);
   for (menu_item* item : buttons) {
-    if (!item->toolbaritemvisible || !item->isVisible()) continue;
+    if (!item->has_button()) continue;
     if (item->toolbaritemspace > 0 && !tool_bar.actions().isEmpty()) tool_bar.addSeparator();
     tool_bar.addAction(item);
     if (item->menu())

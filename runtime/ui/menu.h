@@ -27,6 +27,7 @@ class menu_item : public QAction {
 
   // Takes it off the menu and the toolbar.
   void hide();
+  bool has_button() const { return toolbaritemvisible && isVisible(); }
 
   QByteArray message;
   bool toolbaritemvisible;
@@ -44,6 +45,7 @@ class menu : public QObject {
   menu_item* add_cascade(QMenu* parent, const item_spec& spec);
 
   const std::vector<menu_item*>& items() const { return items_; }
+  bool has_buttons() const;
 
   // Replaces what the two bars show. A drop-down without a visible item is left out.
   void show_in(QMenuBar& menu_bar, QToolBar& tool_bar) const;

@@ -100,6 +100,10 @@ void w_dravo_main_menu::closed() { gnv_app->of_setlistviewstyle(style_of(lv_1.vi
 void w_dravo_main_menu::activate() {
   gnv_app->of_setframe(gnv_app->iw_current_frame);
   enable_close(false);
+  // While another sheet holds the window disabled, its own commands would reach no one.
+  for (ui::menu_item* item : menuid().items()) {
+    if (of_handles(item->message)) item->setEnabled(isEnabled());
+  }
 }
 
 void w_dravo_main_menu::enable_close(bool enabled) {

@@ -31,6 +31,28 @@ TEST_P(frame_test, the_status_bar_switches_the_debug_services) {
   EXPECT_FALSE(SQLCA->spy);
 }
 
+TEST_P(frame_test, the_toolbar_comes_and_goes_below_tabs_that_stay_in_place) {
+  const auto* tabs = frame().findChild<QTabBar*>({}, Qt::FindDirectChildrenOnly);
+  const QRect place = tabs->geometry();
+  EXPECT_FALSE(frame().tool_bar.isVisible() || act::menu_offers("Toolbar"));
+  frame().of_open("w_maint_lookupcodes");
+  settle();
+  EXPECT_TRUE(frame().tool_bar.isVisible());
+  EXPECT_EQ(tabs->geometry(), place);
+
+  act::menu("Toolbar");
+  act::press(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(frame().getactivesheet()->windowTitle(), "Main Menu");
+  act::press(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_TRUE(act::menu_offers("Toolbar"));
+  EXPECT_FALSE(frame().tool_bar.isVisible());
+
+  for (w_sheet* sheet : frame().of_getsheets()) sheet->close();
+  EXPECT_FALSE(act::menu_offers("Close"));
+  act::menu("Main Menu");
+  EXPECT_TRUE(frame().getactivesheet());
+}
+
 TEST_P(frame_test, about_slides_its_texts_in_and_drops_them_before_it_closes) {
   user.expect_dialog<w_about>([](w_about& about) {
     for (int tick = 0; tick < 100; ++tick) about.timer();
