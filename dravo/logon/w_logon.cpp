@@ -10,7 +10,7 @@ namespace {
 using namespace dw;
 
 constexpr box form_place{0, 0, 2725, 1084};
-const typeface title_font{.points = 18, .bold = true};
+const typeface title_font{.points = 11, .bold = true};
 
 const definition d_list_logon_db{
     .columns = {{"s_db_desc", text(40)}, {"s_db", text(20)}},
@@ -20,27 +20,20 @@ const definition d_list_logon_db{
 const definition d_logon{
     .columns = {{"s_password", text(20)}, {"s_userid", text(20)}, {"s_database", text(20)}},
     .style = presentation::form,
-    .detail = {.height = form_place.height,
-               .objects =
-                   {
-                       picture("login.bmp", form_place),
-                       label({}, {1166, 900, 1480, 116})
-                           .named("t_title2")
-                           .font(title_font)
-                           .color(colors::rgb(160, 160, 164))
-                           .right_aligned(),
-                       label({}, {1162, 896, 1480, 116})
-                           .named("t_title1")
-                           .font(title_font)
-                           .color(colors::navy)
-                           .right_aligned(),
-                       label("v 2.30", {1815, 824, 183, 60}).named("st_version"),
-                       column("s_database", {1170, 410, 485, 76})
-                           .field(10)
-                           .edited_as(dropdown(d_list_logon_db, "s_db_desc", "s_db", 180)),
-                       column("s_userid", {1170, 512, 485, 76}).field(20),
-                       column("s_password", {1170, 616, 485, 76}).field(30).edited_as(password()),
-                   }},
+    .detail =
+        {.height = form_place.height,
+         .objects =
+             {
+                 picture("login.bmp", form_place),
+                 label({}, {922, 908, 1740, 88}).named("t_title2").font(title_font).color(colors::white),
+                 label({}, {918, 904, 1740, 88}).named("t_title1").font(title_font).color(colors::navy),
+                 label("v 2.30", {918, 812, 183, 60}).named("st_version"),
+                 column("s_database", {1170, 410, 485, 76})
+                     .field(10)
+                     .edited_as(dropdown(d_list_logon_db, "s_db_desc", "s_db", 180)),
+                 column("s_userid", {1170, 512, 485, 76}).field(20),
+                 column("s_password", {1170, 616, 485, 76}).field(30).edited_as(password()),
+             }},
 };
 
 }  // namespace

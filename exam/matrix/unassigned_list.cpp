@@ -63,6 +63,8 @@ void unassigned_list::mouseMoveEvent(QMouseEvent* event) {
   hover_label_->setVisible(on_category);
 }
 
+void unassigned_list::leaveEvent(QEvent*) { hover_label_->hide(); }
+
 // The category keeps to the right edge, so that a wider list shows more of each question.
 void unassigned_list::resizeEvent(QResizeEvent* event) {
   u_dw::resizeEvent(event);

@@ -7,7 +7,7 @@ m_report::m_report() {
   };
   explain(m_open, "Retrieve the report for the criteria");
   explain(m_print, "Print the report");
-  m_save->toolbaritemvisible = false;
+  m_save->hide();
   m_printpreview->setCheckable(true);
   of_showpreview(false);
 }

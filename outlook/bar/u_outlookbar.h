@@ -94,6 +94,7 @@ class u_outlookbar : public u_dw {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
   // A host may change these before it fills the bar.
   int ii_height_factor = 76;  // from the top of one group button to the top of the next

@@ -66,6 +66,8 @@ void u_outlookbar::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) lbuttonup(hit_test(event->pos()));
 }
 
+void u_outlookbar::leaveEvent(QEvent*) { show_item_look(0, item_look::flat); }
+
 // The scroll buttons are worked from here, since the control would first make their row current.
 int u_outlookbar::clicked(const dw::hit& at) {
   const object_code code = code_of(at);

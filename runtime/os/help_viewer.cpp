@@ -55,6 +55,9 @@ class help_viewer : public QMainWindow {
     setCentralWidget(page_);
     add_toolbar();
     resize((viewer_size * ui::scale()).boundedTo(screen()->availableSize() * 0.9));
+    // To one side, so that what a page describes can be tried while it is open.
+    const QRect room = screen()->availableGeometry();
+    move(room.right() - width(), room.center().y() - height() / 2);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     connect(page_, &QTextBrowser::sourceChanged, this,
             [this] { setWindowTitle("Help - " + page_->documentTitle()); });

@@ -7,10 +7,13 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "runtime/ui/units.h"
 #include "runtime/ui/window.h"
 
 namespace ui {
 namespace {
+
+constexpr box file_dialog_place{0, 0, 3400, 1700};
 
 QMessageBox::Icon icon_of(box_icon icon) {
   switch (icon) {
@@ -58,6 +61,7 @@ std::optional<QString> choose_file(const file_request& asked) {
   dialog.setAcceptMode(asked.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(asked.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(asked.suffix);
+  dialog.resize(pixels(file_dialog_place).size());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.selectedFiles().value(0);
 }

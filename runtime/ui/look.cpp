@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
 
 #include "runtime/core/colors.h"
+#include "runtime/ui/style.h"
 
 namespace ui {
 namespace {
@@ -56,7 +56,7 @@ QString family_of(const QString& face) {
 
 void apply_look() {
   current_scale = desktop_scale();
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle(new style);
   QApplication::setPalette(light_palette());
   QApplication::setFont(font_of({}));
 }

@@ -74,12 +74,4 @@ void restore_focus(QWidget* parent) {
   }
 }
 
-void set_tab_order(std::initializer_list<QWidget*> controls) {
-  QWidget* previous = nullptr;
-  for (QWidget* control : controls) {
-    if (previous) QWidget::setTabOrder(previous, control);
-    previous = control;
-  }
-}
-
 }  // namespace ui

@@ -43,10 +43,8 @@ class window : public QWidget {
   bool open_ = false;
 };
 
-// Gives the focus to the control in `parent` that had it last, or else to its first tab stop.
+// Gives the focus to the control in `parent` that had it last, or else to its first tab stop. The tab order
+// is the order of creation.
 void restore_focus(QWidget* parent);
-
-// Without this, the tab order is the order of creation.
-void set_tab_order(std::initializer_list<QWidget*> controls);
 
 }  // namespace ui

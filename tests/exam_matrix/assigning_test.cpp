@@ -110,6 +110,9 @@ TEST_P(pointer_test, a_label_describes_the_category_under_the_pointer) {
   EXPECT_EQ(sheet->st_pos.text(), "Accounts and Passwords");
   mouse::move(unassigned().viewport(), cell(2));
   EXPECT_FALSE(sheet->st_pos.isVisible());
+  mouse::move(unassigned().viewport(), cell(2, "short_desc"));
+  mouse::move(&assigned(), {50, 50});
+  EXPECT_FALSE(sheet->st_pos.isVisible());
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_P(study_pages, prints_the_current_ticks_in_the_order_of_the_list) {
   act::click(list, 0, "question_desc_t");
   act::click(list, 2, "question_desc");
   EXPECT_EQ(list.evaluate(list.dataobject().detail.color, 2), colors::rgb(192, 220, 192));
-  act::menu("Save");
+  EXPECT_FALSE(act::menu_offers("Save"));
   act::menu("Print Preview");
   EXPECT_TRUE(sheet->dw_report_print.inv_printpreview.preview.isVisible());
   EXPECT_THAT(act::shown(sheet->dw_report_print, "question_id"), ElementsAre("102", "101"));

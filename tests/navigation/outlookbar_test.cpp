@@ -158,6 +158,9 @@ TEST_P(outlookbar_test, an_item_rises_under_the_pointer_and_sinks_while_pressed)
   EXPECT_EQ(looks(), "0 2");
   mouse::release(bar, item(2));
   EXPECT_EQ(looks(), "0 1");
+  mouse::move(bar, {bar->width() + 20, item(2).y()});
+  EXPECT_EQ(looks(), "0 0");
+  mouse::move(bar, item(2));
   const QPoint beside(0, item(1).y());
   mouse::move(bar, beside);
   mouse::click(bar, beside);
