@@ -36,13 +36,23 @@ bool delete_all(const dw::definition& rows_of_a_name, const QString& name) {
   return rows.updatedata() == success;
 }
 
+bool delete_rights(const QString& name, int user_type) {
+  const dw::definition& memberships =
+      user_type == user_types::user ? d_pfcsecurity_grouplookup : d_pfcsecurity_user_lookup_by_group;
+  return delete_all(memberships, name) && delete_all(d_pfcsecurity_info_user_delete, name);
+}
+
+int report_undropped_login() { return report("Revoke User", "Unable to remove user from database. "); }
+
 }  // namespace
 
 int add_login(const QString& name, int user_type) {
   std::optional<QString> password;
   if (user_type == user_types::user) password = database_password(name, name);
 
-  const bool created = is_unused(name) && sql::create_login(*SQLCA, name, password) == sql::ok;
+  // Another window may have stored rights for an earlier holder of the name after that one was deleted.
+  const bool created = is_unused(name) && sql::create_login(*SQLCA, name, password) == sql::ok &&
+                       delete_rights(name, user_type);
   if (created && sql::join_pos(*SQLCA, name) != sql::ok) {
     SQLCA->rollback();
     return report("Group Access", "Could not create user group access on database. ");
@@ -52,16 +62,13 @@ int add_login(const QString& name, int user_type) {
 
 int drop_login(const QString& name) {
   if (committed(sql::drop_login(*SQLCA, name) == sql::ok)) return success;
-  return report("Revoke User", "Unable to remove user from database. ");
+  return report_undropped_login();
 }
 
 int delete_rows(const QString& name, int user_type) {
-  const dw::definition& memberships =
-      user_type == user_types::user ? d_pfcsecurity_grouplookup : d_pfcsecurity_user_lookup_by_group;
-  if (committed(delete_all(memberships, name) && delete_all(d_pfcsecurity_info_user_delete, name) &&
-                delete_all(d_pfcsecurity_user_info, name))) {
-    return success;
-  }
+  // Or the name would vanish from the trees and still log on.
+  if (!sql::may_manage_logins(*SQLCA)) return report_undropped_login();
+  if (committed(delete_rights(name, user_type) && delete_all(d_pfcsecurity_user_info, name))) return success;
   SQLCA->of_sqlcode_message("Delete", name + " could not be deleted.");
   return failure;
 }

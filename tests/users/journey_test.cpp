@@ -70,4 +70,30 @@ TEST_P(user_journey, a_student_is_added_changes_the_password_and_is_deleted) {
   expect_refused_logon("ann", "Her own");
 }
 
+TEST_P(user_journey, a_new_user_inherits_nothing_from_an_earlier_one_of_that_name) {
+  db.execute("INSERT INTO security_groupings (group_name, user_name) VALUES ('administrators', 'ann')");
+  open_from_menu(administration, "Security");
+  add(users(), "ann", "Ann Lee");
+  close_sheet(reply::yes);
+  EXPECT_EQ(db.count("security_groupings", "user_name = 'ann'"), 0);
+}
+
+TEST_P(user_journey, an_administrator_who_cannot_drop_a_login_deletes_nothing) {
+  open_from_menu(administration, "Security");
+  add(users(), "ann", "Ann Lee");
+  add(users(), "bob", "Bob Ray");
+  items::drag(users(), "Ann Lee", groups(), "Administrators");
+  close_sheet(reply::yes);
+
+  ASSERT_NO_FATAL_FAILURE(log_on("ann", "ann"));
+  open_from_menu(administration, "Security");
+  items::click(users(), "Bob Ray");
+  expect_deletion("Delete User");
+  const bool refused = GetParam() == sql::engine::postgresql;
+  if (refused) user.expect_message("Unable to remove user from database. ");
+  act::menu("Delete Item");
+  EXPECT_EQ(db.count("security_users", "name = 'bob'"), refused ? 1 : 0);
+  EXPECT_EQ(has_login("bob"), refused);
+}
+
 }  // namespace
