@@ -38,7 +38,6 @@ void u_tab_exam::of_get_exam(const stored_attempt& stored) {
   tabpage_exam.dw_exam_detail.of_show_questions(count, count);
 
   of_set_question(1);
-  of_set_status_bar();
   of_grade_exam(false);
 }
 
@@ -53,7 +52,7 @@ void u_tab_exam::of_retake_exam() {
     messagebox("Retake Exam", "There are no incorrect questions to take for this exam!");
     return;
   }
-  if (tabpage_history.dw_retake.retrieve({stored.exam_result_id}) == failure) {
+  if (tabpage_history.dw_retake.retrieve({stored.exam_result_id}) <= 0) {
     messagebox(program_name(), "Error in retrieving exam question.");
     return;
   }

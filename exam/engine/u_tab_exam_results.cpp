@@ -59,10 +59,7 @@ void u_tab_exam::of_add_results_up_to(int position) {
   while (results.rowcount() < position) results.of_add_unanswered(attempt_, tabpage_start.dw_exam_question);
 }
 
-void u_tab_exam::of_pad_exam() {
-  of_add_results_up_to(attempt_.ii_question_total);
-  attempt_.ii_max_question = attempt_.ii_question_total;
-}
+void u_tab_exam::of_pad_exam() { of_add_results_up_to(attempt_.ii_question_total); }
 
 void u_tab_exam::of_record_at_close() {
   if (!of_close_record_due()) return;
@@ -91,6 +88,8 @@ int u_tab_exam::of_grade_exam(bool ab_save) {
   const ui::busy_pointer busy;
   if (ab_save && of_getparentwindow()->pfc_save() < 0) return failure;
   of_set_graded(true);
+  attempt_.ii_max_question = attempt_.ii_question_total;
+  of_set_status_bar();
   tabpage_start.clock.of_stop();
 
   if (!tabpage_grade.of_show(attempt_.il_exam_result_id, of_pass_mark())) return no_action;

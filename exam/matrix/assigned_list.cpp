@@ -84,6 +84,11 @@ int assigned_list::itemchanged(int row, const QString& column, const scalar& dat
   return allow;
 }
 
+// A duplicate has had its own message.
+int assigned_list::itemerror(int, const QString& column, const QString& text) {
+  return column == "question_id" && of_check_duplicate(scalar(text).as_int(), column) ? refuse : allow;
+}
+
 int assigned_list::pfc_validation() {
   discard_blank_rows();
   const std::vector<int> modified = modifiedrows();

@@ -18,6 +18,7 @@ class assigned_list : public u_dw, public ui::drop_target {
   void of_assign(std::vector<std::vector<scalar>> questions);
 
   int itemchanged(int row, const QString& column, const scalar& data) override;
+  int itemerror(int row, const QString& column, const QString& text) override;
   int pfc_validation() override;
   int pfc_preupdate() override;
   void dberror(int sqldbcode, const QString& sqlerrtext) override;

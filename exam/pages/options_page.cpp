@@ -35,8 +35,10 @@ void options_form::of_start_new() {
 }
 
 void options_form::of_show_questions(int to_ask, int available) {
-  setitem(1, "total_questions", to_ask);
-  setitemstatus(1, dw::row_status::notmodified);
+  if (!has_pending_changes()) {
+    setitem(1, "total_questions", to_ask);
+    setitemstatus(1, dw::row_status::notmodified);
+  }
   modify("t_available_questions").content = " from " + QString::number(available);
 }
 

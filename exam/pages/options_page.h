@@ -17,7 +17,7 @@ class options_form : public u_dw {
   // An exam that a save inserts even if nothing is changed.
   void of_start_new();
 
-  // The number shown counts as no change of the exam.
+  // The number shown counts as no change of the exam. A form with unsaved options keeps its own.
   void of_show_questions(int to_ask, int available);
   void of_show_no_questions();
 

@@ -13,6 +13,9 @@ class criteria_form : public bank_control {
   QString of_restrict(QString select) const;
 
   int itemchanged(int row, const QString& column, const scalar& data) override;
+
+  // A criterion that is still being typed must not empty the list that is about to be saved.
+  int pfc_accepttext() override { return success; }
 };
 
 // The questions that a search has found or a file has brought. The other pages follow its current row.

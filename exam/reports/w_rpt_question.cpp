@@ -75,6 +75,7 @@ void w_rpt_question::open() {
 int w_rpt_question::ue_retrieve() {
   const auto where = dw_args.of_build_sql(1);
   if (!where) return failure;
+  dw_report.setsort(d_rpt_question_list.sort);  // a heading's order lasts until the next retrieve
   dw_report.of_retrieve_build(*where);
   return success;
 }

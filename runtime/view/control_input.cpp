@@ -17,6 +17,9 @@ bool opens_list(const QKeyEvent& key) {
   return key.key() == Qt::Key_F4 || (key.key() == Qt::Key_Down && key.modifiers() & Qt::AltModifier);
 }
 
+// On X11 an editor would claim this as a second End key.
+bool is_left_to_menu(const QKeyEvent& key) { return key.keyCombination() == (Qt::CTRL | Qt::Key_E); }
+
 bool is_typing(const QKeyEvent& key) {
   return !key.text().isEmpty() && key.text().front().isPrint() &&
          !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
@@ -38,6 +41,10 @@ bool control::event(QEvent* event) {
 bool control::eventFilter(QObject* watched, QEvent* event) {
   if (watched != editor_.widget()) return QAbstractScrollArea::eventFilter(watched, event);
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) viewport()->update();
+  if (event->type() == QEvent::ShortcutOverride && is_left_to_menu(*static_cast<QKeyEvent*>(event))) {
+    event->ignore();
+    return true;
+  }
   const bool is_key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   return is_key && intercept_key(static_cast<QKeyEvent*>(event));
 }

@@ -156,4 +156,16 @@ TEST_P(exam_history, grading_a_deleted_attempt_gives_no_verdict) {
   EXPECT_EQ(db.count("exam_result"), 0);
 }
 
+TEST_P(exam_history, a_replay_leaves_unsaved_options_to_be_saved) {
+  exam_driver exam = load_exam({.questions = 2});
+  exam.go_to(page::exam_options);
+  act::click(exam.options(), 1, "random_answers");
+  exam.go_to(page::start_exam);
+  exam.grade();
+  exam.replay(1);
+  exam.go_to(page::exam_options);
+  act::menu("Save");
+  EXPECT_EQ(db.value("SELECT random_answers FROM exam WHERE exam_id = ?", {made.exam_id}), "Y");
+}
+
 }  // namespace

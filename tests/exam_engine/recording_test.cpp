@@ -77,6 +77,7 @@ TEST_P(exam_recording, a_failed_grading_can_be_tried_again) {
     user.expect_message("could not be saved");
     act::click(exam.start_page().cb_end);
     EXPECT_EQ(exam.enabled_pages(), "23456") << step;
+    EXPECT_EQ(exam.score_bar(), "Score: 2/3 [67%]") << step;
   }
   exam.choose_answer(true);
   exam.grade();

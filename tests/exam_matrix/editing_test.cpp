@@ -27,7 +27,6 @@ TEST_P(editing_test, new_rows_are_numbered_checked_and_saved_under_the_exam) {
   EXPECT_EQ(listed(), "1:1 2:2 5:3 6: 7:");
 
   user.expect_message("This value has alraedy been entered!");
-  user.expect_message("Please enter or select a question from the list.");
   enter(4, "question_id", "2");
   user.expect_message("Please enter or select a question from the list.");
   enter(4, "question_id", "77");

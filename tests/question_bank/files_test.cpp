@@ -229,4 +229,11 @@ TEST_P(bank_files, a_large_bank_goes_in_and_out_without_a_statement_for_each_row
   EXPECT_EQ(sheets[1].back(), (sheet_row{4 * size + shipped_answers, "Answer 4 to 21000", 21'000, "N", 4}));
 }
 
+TEST_P(file_faults, a_half_typed_criterion_does_not_cost_the_import) {
+  import(examples + "questions.txt");
+  act::type_into(tab().dw_arg, 1, "question_id", "7");
+  act::menu("Save");
+  EXPECT_EQ(db.count("question"), shipped_questions + 2);
+}
+
 }  // namespace
