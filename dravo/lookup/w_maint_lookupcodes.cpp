@@ -59,8 +59,7 @@ bool w_maint_lookupcodes::switch_to(const scalar& code) {
 
 // False leaves the grid as it was, edits included.
 bool w_maint_lookupcodes::save_or_drop_changes(const scalar& code) {
-  const int answer = messagebox("Modified", "You have made changes do you wish to save?", box_icon::question,
-                                box_buttons::yes_no_cancel);
+  const int answer = of_askmodified();
   if (answer != reply::no) return answer == reply::yes && pfc_save() != failure;
 
   // The codes come first: the edits are only given up for a code that is still there.

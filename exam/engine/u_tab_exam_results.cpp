@@ -10,11 +10,8 @@ using namespace exam_engine;
 int u_tab_exam::of_generate_key() {
   if (attempt_.il_exam_result_id != 0) return success;
   const int id = gnv_app->of_generate_key("result_id").toInt();
-  if (id == 0 || SQLCA->commit() != sql::ok) {
-    SQLCA->rollback();
-    SQLCA->of_sqlcode_message(program_name(), "The exam cannot be started: no attempt id could be drawn.");
-    return failure;
-  }
+  const QString problem = "The exam cannot be started: no attempt id could be drawn.";
+  if (SQLCA->of_endtran(id != 0, program_name(), problem) != success) return failure;
   attempt_.il_exam_result_id = id;
   return success;
 }

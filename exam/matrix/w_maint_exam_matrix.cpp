@@ -49,10 +49,10 @@ void w_maint_exam_matrix::open() {
 }
 
 void w_maint_exam_matrix::pfc_reset() {
-  dw_argument_dddw.reset();
-  dw_argument_assign_dddw.reset();
-  dw_maintenance.reset();
-  dw_unassigned.reset();
+  for (u_dw* each : findChildren<u_dw*>()) {
+    each->reset();
+    each->reset_children();
+  }
   st_pos.hide();
   dw_argument_dddw.pfc_addrow();
   dw_argument_assign_dddw.pfc_addrow();
@@ -69,6 +69,9 @@ int w_maint_exam_matrix::pfc_save() {
 int w_maint_exam_matrix::change_exam(int exam_id) {
   if (!may_leave_exam()) return refuse;
   const ui::busy_pointer busy;
+  // The bank may have gained questions since the lists last read their texts.
+  dw_maintenance.reset_children();
+  dw_unassigned.reset_children();
   dw_maintenance.retrieve({exam_id});
   dw_unassigned.retrieve({exam_id, category_filter::all_categories});
   return allow;
@@ -77,8 +80,7 @@ int w_maint_exam_matrix::change_exam(int exam_id) {
 bool w_maint_exam_matrix::may_leave_exam() {
   if (dw_maintenance.accepttext() != success) return false;
   if (!dw_maintenance.has_pending_changes()) return true;
-  const int answer = messagebox("Modified", "You have made changes do you wish to save?", box_icon::question,
-                                box_buttons::yes_no_cancel);
+  const int answer = of_askmodified();
   return answer == reply::no || (answer == reply::yes && pfc_save() >= 0);
 }
 
@@ -131,10 +133,6 @@ void w_maint_exam_matrix::ue_deleteall() {
 void w_maint_exam_matrix::delete_rows(const QString& statement, const sql::arguments& values,
                                       const QString& failure_text) {
   const ui::busy_pointer busy;
-  if (SQLCA->execute(statement, values) == sql::error) {
-    SQLCA->rollback();
-    SQLCA->of_sqlcode_message({}, failure_text);
-  } else if (SQLCA->of_commit({}, failure_text) == success) {
-    pfc_reset();
-  }
+  const bool deleted = SQLCA->execute(statement, values) != sql::error;
+  if (SQLCA->of_endtran(deleted, {}, failure_text) == success) pfc_reset();
 }

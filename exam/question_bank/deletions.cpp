@@ -13,13 +13,11 @@ int delete_from(const QStringList& tables, std::optional<int> question_id = {}) 
     const int result = question_id ? SQLCA->execute(statement + " WHERE question_id = ?", {*question_id})
                                    : SQLCA->execute(statement);
     if (result != sql::error) continue;
-    SQLCA->rollback();
     const bool dependent = question_id && table != "question";
-    SQLCA->of_sqlcode_message(
-        "", "Error encountered when deleting from " + table + (dependent ? " for question." : "."));
-    return failure;
+    return SQLCA->of_endtran(
+        false, "", "Error encountered when deleting from " + table + (dependent ? " for question." : "."));
   }
-  return SQLCA->of_commit("Delete", "The deletion could not be completed.");
+  return SQLCA->of_endtran(true, "Delete", "The deletion could not be completed.");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "exam/question_bank/d_questions.h"
 #include "exam/question_bank/deletions.h"
 #include "exam/question_bank/u_tab_load_exam.h"
+#include "runtime/sql/text.h"
 #include "runtime/ui/dialogs.h"
 
 criteria_form::criteria_form(u_tab_load_exam& bank, QWidget& page, const box& place)
@@ -16,13 +17,13 @@ void criteria_form::of_clear() {
   insertrow();
 }
 
-QString criteria_form::of_restrict(QString select) const {
-  QString conditions;
+QString criteria_form::of_restrict(const QString& select) const {
+  QStringList conditions;
   for (const char* column : {"question_id", "category_id"}) {
     const int wanted = getitem(1, column).to_int();
-    if (wanted > 0) conditions += QString(" and q.%1 = %2").arg(column).arg(wanted);
+    if (wanted > 0) conditions << QString("q.%1 = %2").arg(column).arg(wanted);
   }
-  return select.insert(select.indexOf("ORDER"), conditions + ' ');
+  return sql::with_condition(select, conditions.join(" and "));
 }
 
 int criteria_form::itemchanged(int, const QString&, const scalar&) {

@@ -9,8 +9,8 @@ class criteria_form : public bank_control {
 
   void of_clear();
 
-  // `select`, which calls the questions "q" and has one "ORDER", limited to those that meet the criteria.
-  QString of_restrict(QString select) const;
+  // `select`, which calls the questions "q", limited to those that meet the criteria.
+  QString of_restrict(const QString& select) const;
 
   int itemchanged(int row, const QString& column, const scalar& data) override;
 

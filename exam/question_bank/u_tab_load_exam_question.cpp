@@ -24,8 +24,7 @@ bool u_tab_load_exam::of_may_leave_question() {
   // The save below may fail on another question, and want to go there.
   if (asking_to_leave_) return false;
   const QScopedValueRollback guard(asking_to_leave_, true);
-  const int answer = messagebox("Modified", "You have made changes do you wish to save?", box_icon::question,
-                                box_buttons::yes_no_cancel);
+  const int answer = w_master::of_askmodified();
   if (answer == reply::no) of_retrieve_answers();
   return answer == reply::no || (answer == reply::yes && iw_parent.pfc_save() != failure);
 }

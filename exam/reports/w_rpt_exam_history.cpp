@@ -62,6 +62,7 @@ void w_rpt_exam_history::clear_reports() {
 }
 
 int w_rpt_exam_history::pfc_print() {
+  if (dw_arg.accepttext() != success) return failure;  // a changed criterion empties the report
   if (dw_report.rowcount() == 0) {
     messagebox("Print", nothing_to_print);
     return failure;

@@ -23,9 +23,14 @@ void n_tr::of_sqlcode_message(const QString& title, const QString& text) const {
   messagebox(title, (text + "\n\n" + sqlerrtext).trimmed(), box_icon::stopsign);
 }
 
-int n_tr::of_commit(const QString& title, const QString& text) {
-  if (commit() == sql::ok) return success;
+int n_tr::of_endtran(bool written) {
+  if (written && commit() == sql::ok) return success;
   rollback();
-  of_sqlcode_message(title, text);
+  return failure;
+}
+
+int n_tr::of_endtran(bool written, const QString& title, const QString& failure_text) {
+  if (of_endtran(written) == success) return success;
+  of_sqlcode_message(title, failure_text);
   return failure;
 }

@@ -12,8 +12,10 @@ class n_tr : public sql::transaction {
   // Reports the last failure. Roll back first, so that no lock is held while the user reads.
   void of_sqlcode_message(const QString& title, const QString& text) const;
 
-  // Commits; after a failure it rolls back and reports with `of_sqlcode_message`.
-  int of_commit(const QString& title, const QString& text);
+  // Commits if all was `written`. Otherwise, and after a failed commit, it rolls back and gives `failure`,
+  // which the second form also reports.
+  int of_endtran(bool written);
+  int of_endtran(bool written, const QString& title, const QString& failure_text);
 
   QString is_data_source;
   QString is_user_name;

@@ -58,7 +58,6 @@ class u_p : public QWidget {
  public:
   u_p(QWidget* parent, const box& place, QString picture = {});
 
-  const QString& picturename() const { return picture_; }
   void setpicture(const QString& name);
 
  protected:

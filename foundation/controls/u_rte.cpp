@@ -85,8 +85,6 @@ void u_rte::setdisplayonly(bool locked) {
   bars_->setEnabled(!locked);
 }
 
-bool u_rte::displayonly() const { return text_->isReadOnly(); }
-
 void u_rte::forget_edits() {
   text_->document()->clearUndoRedoStacks();
   text_->document()->setModified(false);

@@ -41,7 +41,6 @@ class u_rte : public QWidget {
 
   // Locks the text, which unlike that of a disabled control can still be read, scrolled and copied.
   void setdisplayonly(bool locked);
-  bool displayonly() const;
 
  private:
   void forget_edits();

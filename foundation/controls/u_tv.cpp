@@ -4,11 +4,7 @@
 
 #include "runtime/ui/pictures.h"
 
-void u_tv::of_add_pictures() {
-  QList<QIcon> pictures;
-  for (int index = 1; index <= ui::strip_icon_count; ++index) pictures << ui::strip_icon(index);
-  setpictures(std::move(pictures));
-}
+void u_tv::of_add_pictures() { setpictures(ui::strip_icons()); }
 
 int u_tv::of_getlevel(int handle) const {
   const auto item = getitem(handle);

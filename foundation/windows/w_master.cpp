@@ -25,7 +25,8 @@ w_master* w_master::holding(const QWidget* control) {
   return nullptr;
 }
 
-void w_master::open() {
+// Posted only now: a message box inside `open` would deliver it too early.
+void w_master::opened() {
   post(this, [this] {
     if (is_open()) pfc_postopen();
   });
@@ -81,10 +82,11 @@ int w_master::write_pending(std::vector<updatable*>& pending) {
   return result;
 }
 
-int w_master::pfc_endtran(int result) {
-  if (result == success && SQLCA->commit() == sql::ok) return success;
-  SQLCA->rollback();
-  return failure;
+int w_master::pfc_endtran(int result) { return SQLCA->of_endtran(result == success); }
+
+int w_master::of_askmodified() {
+  return messagebox("Modified", "You have made changes do you wish to save?", box_icon::question,
+                    box_buttons::yes_no_cancel);
 }
 
 int w_master::closequery() {

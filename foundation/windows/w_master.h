@@ -34,13 +34,16 @@ class w_master : public ui::window {
   void of_setdberrormsg(const n_cst_dberrorattrib& error) { save_error_ = error.is_errormsg; }
   bool of_issaving() const { return saving_; }
 
+  // For before the user moves on from pending changes within the window. Gives the `reply`.
+  static int of_askmodified();
+
   void of_center();
 
   n_cst_resize inv_resize{this};
   bool ib_disableclosequery = false;
 
  protected:
-  void open() override;
+  void opened() final;
   virtual void pfc_postopen() {}
 
   // Commits after a `success`, and rolls back after anything else or a failed commit.

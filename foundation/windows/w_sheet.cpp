@@ -34,7 +34,7 @@ std::optional<int> w_sheet::pfc_messagerouter(const QByteArray& message) {
 
 bool w_sheet::confirm_reset() {
   if (ib_disableclosequery) return true;
-  pfc_accepttext();
-  return !pfc_updatespending() || messagebox("Clear", "Your unsaved changes will be discarded.",
-                                             box_icon::exclamation, box_buttons::ok_cancel) == reply::ok;
+  const bool pending = pfc_accepttext() != success || pfc_updatespending();
+  return !pending || messagebox("Clear", "Your unsaved changes will be discarded.", box_icon::exclamation,
+                                box_buttons::ok_cancel) == reply::ok;
 }

@@ -33,7 +33,6 @@ class datastore {
   void reset_children() { children_.clear(); }
 
   // The database. `retrieve` gives the number of rows, or `failure` and no rows.
-  void settransobject(sql::transaction* transaction) { transaction_ = transaction; }
   const QString& getsqlselect() const { return layout_.select; }
   void setsqlselect(const QString& select) { layout_.select = select; }
   int retrieve(const sql::arguments& values = {});

@@ -21,7 +21,6 @@ QMessageBox::Icon icon_of(box_icon icon) {
     case box_icon::exclamation: return QMessageBox::Warning;
     case box_icon::stopsign: return QMessageBox::Critical;
     case box_icon::question: return QMessageBox::Question;
-    case box_icon::none: break;
   }
   return QMessageBox::NoIcon;
 }

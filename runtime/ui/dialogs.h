@@ -7,7 +7,7 @@
 
 class QPrinter;
 
-enum class box_icon { information, exclamation, stopsign, question, none };
+enum class box_icon { information, exclamation, stopsign, question };
 enum class box_buttons { ok, ok_cancel, yes_no, yes_no_cancel };
 
 // What `messagebox` returns: the number of the button pressed. Closing the box presses its last button.

@@ -106,4 +106,10 @@ QIcon strip_icon(int index) {
 
 QIcon whole_icon_strip() { return vector_icon("strip", strip_size, draw_strip); }
 
+QList<QIcon> strip_icons() {
+  QList<QIcon> icons;
+  for (int index = 1; index <= strip_icon_count; ++index) icons << strip_icon(index);
+  return icons;
+}
+
 }  // namespace ui

@@ -77,7 +77,6 @@ QFont font_of(const typeface& type) {
 QColor color_of(int color) {
   if (color & colors::transparent) return Qt::transparent;
   if (color & colors::window) return QApplication::palette().color(QPalette::Base);
-  if (color & colors::workspace) return QApplication::palette().color(QPalette::Dark);
   if (color & colors::button_face) return QApplication::palette().color(QPalette::Window);
   if (color & colors::window_text) return QApplication::palette().color(QPalette::WindowText);
   return {color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff};

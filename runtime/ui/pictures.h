@@ -19,5 +19,6 @@ QCursor pointer(const QString& name);
 // (1280 by 3752 units) shows them all, 12 to a row, in cells of 23 by 26 pixels at scale 1.
 inline constexpr int strip_icon_count = 426;
 QIcon strip_icon(int index);
+QList<QIcon> strip_icons();
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <ranges>
 #include <utility>
 
+#include "runtime/core/colors.h"
 #include "runtime/ui/look.h"
 #include "runtime/ui/units.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int picture_pixels = 16;
 constexpr int row_pixels = 19;
 constexpr int drag_scroll_milliseconds = 120;
-constexpr QRgb selection_color = 0xcfe1f7;  // pale, or it would swallow the pictures
 
 }  // namespace
 
@@ -69,7 +69,7 @@ class treeview::node : public QTreeWidgetItem {
 treeview::treeview(QWidget* parent, const box& place) : QTreeWidget(parent) {
   ui::place(this, place);
   QPalette tints = palette();
-  tints.setColor(QPalette::Highlight, selection_color);
+  tints.setColor(QPalette::Highlight, color_of(colors::pale_selection));
   tints.setColor(QPalette::HighlightedText, tints.color(QPalette::Text));
   setPalette(tints);
   setHeaderHidden(true);

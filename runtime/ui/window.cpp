@@ -28,6 +28,7 @@ void window::run_opening() {
   open_ = true;
   run_constructors(this);
   open();
+  opened();
 }
 
 void window::open_modal() {

@@ -33,6 +33,7 @@ class window : public QWidget {
 
  protected:
   virtual void open() {}
+  virtual void opened() {}
   virtual int closequery() { return allow; }
   virtual void closed() {}
 

@@ -92,6 +92,18 @@ void control::reveal_current_row() {
   bar->setValue(bar->value() + std::min(below, row.top() - body.top()));
 }
 
+// What is larger than the view stays where the user has scrolled it.
+void control::reveal(const QRect& area) {
+  const auto scroll = [](QScrollBar* bar, int first, int last, int view_first, int view_last) {
+    if (last - first > view_last - view_first) return;
+    bar->setValue(bar->value() + std::min(0, first - view_first) + std::max(0, last - view_last));
+  };
+  if (area.isEmpty()) return;
+  const QRect view = body_rect();
+  scroll(verticalScrollBar(), area.top(), area.bottom(), view.top(), view.bottom());
+  scroll(horizontalScrollBar(), area.left(), area.right(), view.left(), view.right());
+}
+
 int control::scrolltorow(int row) {
   const int result = setrow(std::min(row, rowcount()));
   changed(change::current_row);

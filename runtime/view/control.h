@@ -19,7 +19,7 @@ struct hit {
 //
 // An edit runs: type conversion, `itemchanged` with the old value still in the row, then the new value
 // is stored. A refusal or a bad type raises `itemerror`, and the old value shows again. Check boxes,
-// radio buttons and drop-downs fire at once; typed text when the user moves on, or at `accepttext`.
+// radio buttons and drop-downs fire at once; typed text at a move to another item, or at `accepttext`.
 //
 // A list has a border and a vertical scroll bar, a form has neither; Qt's setters change that.
 class control : public QAbstractScrollArea, public datastore, public ui::constructed {
@@ -79,6 +79,7 @@ class control : public QAbstractScrollArea, public datastore, public ui::constru
   void catch_up();
   void lay_out();
   void reveal_current_row();
+  void reveal(const QRect& area);
   int gutter() const;
   int band_width() const;
   QRect body_rect() const;

@@ -49,8 +49,9 @@ QString control::getcolumnname() const {
 int control::setcolumn(const QString& name) {
   if (name != getcolumnname() && accepttext() != success) return failure;
   focused_name_ = name;
-  changed(change::current_row);
+  changed(change::items);
   catch_up();
+  reveal(object_rect(getrow(), name));
   return getcolumnname() == name ? success : failure;
 }
 

@@ -174,10 +174,11 @@ void control::press_item(const hit& at) {
     pressed_ = at;
     return viewport()->update();
   }
+  // Taken first, since moving to the item may scroll it away from under the pointer.
+  const QRect field = object_rect(at.row, at.name);
   if (at.row == 0 || !takes_focus(*item, at.row) || setcolumn(at.name) != success) return;
 
   item = &describe(at.name);
-  const QRect field = object_rect(at.row, at.name);
   const edit_style& edit = item->edit;
   if (edit.type == edit_kind::checkbox) {
     step_choice(*item, 1);

@@ -8,20 +8,13 @@ namespace main_menu {
 namespace {
 
 constexpr int bar_color = colors::rgb(0x2f, 0x3b, 0x4c);
-constexpr int selection_color = colors::rgb(0xdc, 0xe9, 0xf9);  // pale, or it would swallow the pictures
 constexpr int list_margin = 10;
-
-QList<QIcon> strip_icons() {
-  QList<QIcon> icons;
-  for (int index = 1; index <= ui::strip_icon_count; ++index) icons << ui::strip_icon(index);
-  return icons;
-}
 
 }  // namespace
 
 folder_tree::folder_tree(QWidget* parent, const box& place, pick_handler on_pick)
     : treeview(parent, place), on_pick_(std::move(on_pick)) {
-  setpictures(strip_icons());
+  setpictures(ui::strip_icons());
 }
 
 void folder_tree::clicked(int handle) {
@@ -31,7 +24,7 @@ void folder_tree::clicked(int handle) {
 contents_list::contents_list(QWidget* parent, const box& place, pick_handler on_pick)
     : listview(parent, place), on_pick_(std::move(on_pick)) {
   QPalette tints = palette();
-  tints.setColor(QPalette::Highlight, ui::color_of(selection_color));
+  tints.setColor(QPalette::Highlight, ui::color_of(colors::pale_selection));
   tints.setColor(QPalette::HighlightedText, ui::color_of(colors::window_text));
   setPalette(tints);
   // A scroll area keeps no margins, so a broad frame in the ground's colour stands in for them.
@@ -39,7 +32,7 @@ contents_list::contents_list(QWidget* parent, const box& place, pick_handler on_
   setFrameStyle(int{Box} | int{Plain});
   setLineWidth(ui::scaled(list_margin));
   setFont(ui::font_of({.points = 11}));
-  setpictures(strip_icons());
+  setpictures(ui::strip_icons());
   addcolumn("Menu", 1000);
   addcolumn("Description", 3000);
 }

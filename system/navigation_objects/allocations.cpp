@@ -54,7 +54,5 @@ void allocations::grant(const navigation_object& object) {
 }
 
 allocations::outcome allocations::store() {
-  if (dw_menu.updatedata() == success && SQLCA->commit() == sql::ok) return outcome::stored;
-  SQLCA->rollback();
-  return outcome::failed;
+  return SQLCA->of_endtran(dw_menu.updatedata() == success) == success ? outcome::stored : outcome::failed;
 }

@@ -35,14 +35,6 @@ bool agrees(const QString& title, const QString& question) {
   return messagebox(title, question, box_icon::question, box_buttons::yes_no) == reply::yes;
 }
 
-// Ends the transaction either way, and tells the user of a failure.
-bool commit_if(bool written, const QString& title, const QString& failure_text) {
-  if (written) return SQLCA->of_commit(title, failure_text) == success;
-  SQLCA->rollback();
-  SQLCA->of_sqlcode_message(title, failure_text);
-  return false;
-}
-
 // False when the database let the move down; a move that the rules forbid is only refused.
 bool move_into(const navigation_object& category, const navigation_object& moved) {
   const auto path = path_to_top(category);
@@ -52,7 +44,7 @@ bool move_into(const navigation_object& category, const navigation_object& moved
   }
   const bool written = path && SQLCA->execute("UPDATE security_template SET parent_id = ? WHERE menu_id = ?",
                                               {category.menu_id, moved.menu_id}) == sql::ok;
-  return commit_if(written, "Move", "Unable to move selected objects.");
+  return SQLCA->of_endtran(written, "Move", "Unable to move selected objects.") == success;
 }
 
 }  // namespace
@@ -99,7 +91,7 @@ void w_sec_object_maintenance::pfc_new() {
   if (!category) return;
 
   const int menu_id = gnv_app->of_generate_key("menu_id").toInt();
-  if (!commit_if(menu_id != 0, "Insert", "Could not get an id for the new object.")) return;
+  if (SQLCA->of_endtran(menu_id != 0, "Insert", "Could not get an id for the new object.") != success) return;
   dw_maint.of_start(menu_id, category->menu_id);
   follow_item(tv_1.insertitem(parent_item, {"(new)", new_object_picture, new_object_picture}));
   dw_maint.of_focusitem(1, "application");
@@ -131,7 +123,9 @@ void w_sec_object_maintenance::ue_deleterow() {
       "DELETE FROM security_template WHERE menu_id = ? "
       "AND NOT EXISTS (SELECT 1 FROM security_template WHERE parent_id = ?)",
       {doomed->menu_id, doomed->menu_id});
-  if (!commit_if(code == sql::ok, "Delete", "Could not delete the selected item from the database.")) return;
+  if (SQLCA->of_endtran(code == sql::ok, "Delete", "Could not delete the selected item from the database.") !=
+      success)
+    return;
   tv_1.deleteitem(il_selected);
   show_nothing();
   pfc_open();

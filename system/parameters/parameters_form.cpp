@@ -81,13 +81,13 @@ int parameters_form::ue_save() {
     const int code = SQLCA->execute("UPDATE system_parameters SET value = ? WHERE parameter = ?",
                                     {value.as_string().value_or(""), each.parameter});
     if (code == sql::error) {
-      SQLCA->rollback();
-      SQLCA->of_sqlcode_message("", "Error encountered in updating " + each.label + " system parameter.");
-      return failure;
+      return SQLCA->of_endtran(false, "",
+                               "Error encountered in updating " + each.label + " system parameter.");
     }
     if (code == sql::not_found && typed) unsaved.push_back(&each);
   }
-  if (SQLCA->of_commit("", "Error encountered in saving the system parameters.") != success) return failure;
+  if (SQLCA->of_endtran(true, "", "Error encountered in saving the system parameters.") != success)
+    return failure;
 
   for (const setting* each : unsaved) report_missing(*each);
   if (!unsaved.empty()) return failure;

@@ -12,11 +12,7 @@ namespace {
 // As many characters as the logon dialog takes.
 constexpr int longest_password = 20;
 
-bool committed(bool written) {
-  if (written && SQLCA->commit() == sql::ok) return true;
-  SQLCA->rollback();
-  return false;
-}
+bool committed(bool written) { return SQLCA->of_endtran(written) == success; }
 
 int report(const QString& title, const QString& text) {
   messagebox(title, text);

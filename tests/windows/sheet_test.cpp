@@ -1,4 +1,7 @@
+#include <QScrollBar>
+
 #include "tests/support/app_test.h"
+#include "tests/support/mouse.h"
 #include "w_pets.h"
 
 namespace {
@@ -129,6 +132,28 @@ TEST_P(input_test, controls_follow_the_window_from_where_they_were_put) {
   frame().resize(frame().size() + QSize(50, 30));
   settle();
   EXPECT_EQ(sheet->tab.size(), QSize(350, 230));
+}
+
+TEST_P(input_test, a_click_in_a_scrolled_form_hits_what_is_under_the_pointer) {
+  const dw::definition d_tall{
+      .columns = {{"choice", dw::number}, {"remark", dw::text()}},
+      .data = {{}},
+      .style = dw::presentation::form,
+      .detail = {.height = 900,
+                 .objects = {dw::column("remark", {0, 0, 400, 80}).field(10),
+                             dw::column("choice", {0, 100, 400, 800})
+                                 .tab(20)
+                                 .edited_as(dw::radio_buttons({{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}}))}},
+  };
+  dw::control form(sheet, {3450, 0, 500, 500}, d_tall);
+  form.show();
+  settle();
+  form.verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum);
+  mouse::click(form.viewport(), form.viewport()->rect().bottomLeft() + QPoint(5, -5));
+  EXPECT_EQ(form.getitem(1, "choice"), 4);
+  EXPECT_GT(form.verticalScrollBar()->value(), 0);
+  act::press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(form.verticalScrollBar()->value(), 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 
 #include "runtime/data/formats.h"
@@ -47,11 +46,6 @@ scalar add_or_join(operands in) {
   return in[0].to_string() + in[1].to_string();
 }
 
-scalar is_among(operands in) {
-  const auto equals_first = [&](const scalar& each) { return compare(in[0], each) == 0; };
-  return !in[0].is_null() && std::ranges::any_of(in.subspan(1), equals_first);
-}
-
 scalar as_text(operands in) { return format_value(in[0], in.size() > 1 ? in[1].to_string() : QString()); }
 
 scalar sum(operands in) {
@@ -72,13 +66,10 @@ const std::map<QString, entry> functions{
     {"<=", comparison(std::less_equal())},
     {">", comparison(std::greater())},
     {">=", comparison(std::greater_equal())},
-    {"in", {2, std::numeric_limits<size_t>::max(), is_among}},
     {"+", {2, 2, add_or_join}},
     {"-", arithmetic(std::minus())},
     {"*", arithmetic(std::multiplies())},
     {"/", arithmetic(std::divides())},
-    {"round",
-     arithmetic([](double value, double places) { return round_half_up(value, scalar(places).to_int()); })},
     {"and", {2, 2, [](operands in) { return is_true(in[0]) && is_true(in[1]); }}},
     {"or", {2, 2, [](operands in) { return is_true(in[0]) || is_true(in[1]); }}},
     {"not", {1, 1, [](operands in) { return !is_true(in[0]); }}},
@@ -86,7 +77,6 @@ const std::map<QString, entry> functions{
     {"isnull", {1, 1, [](operands in) { return in[0].is_null(); }}},
     {"today", {0, 0, [](operands) { return QDate::currentDate(); }}},
     {"string", unless_null(1, 2, as_text)},
-    {"upper", unless_null(1, 1, [](operands in) { return in[0].to_string().toUpper(); })},
     {"lower", unless_null(1, 1, [](operands in) { return in[0].to_string().toLower(); })},
 };
 

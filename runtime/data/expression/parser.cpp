@@ -40,10 +40,6 @@ class parser {
     if (level == binary_levels.size()) return primary(depth);
     if (level == comparison_level && take(u"not")) return call("not", binary(level, depth + 1));
     syntax left = binary(level + 1, depth);
-    if (level == comparison_level && take(u"in")) {
-      expect(u"(");
-      return with_operands(call("in", std::move(left)), depth);
-    }
     while (const auto sign = take_any(binary_levels[level])) {
       left = call(*sign, std::move(left), binary(level + 1, ++depth));
     }
