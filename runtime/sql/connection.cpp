@@ -1,5 +1,6 @@
 #include "runtime/sql/connection.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -7,10 +8,13 @@
 
 #include <utility>
 
+#include "runtime/sql/driver_text.h"
+
 namespace sql {
 namespace {
 
 constexpr std::size_t most_prepared_statements = 256;
+constexpr qint64 longest_logon_pause_ms = 2000;
 constexpr int values_per_insert = 400;  // near the quickest on both engines
 
 const QString connection_lost = QStringLiteral("The connection to the database server was lost.");
@@ -37,13 +41,13 @@ QVariant to_variant(const scalar& value) {
   // Dates and times travel as texts, which no time zone can shift. Qt would bind a null QString as NULL.
   QString text = value.to_string();
   if (text.contains(QChar::Null)) text.remove(QChar::Null);
-  return text.isNull() ? QStringLiteral("") : text;
+  return text.isNull() ? QStringLiteral("") : to_driver_text(std::move(text));
 }
 
 scalar to_scalar(const QVariant& value) {
   if (value.isNull()) return {};
   switch (value.typeId()) {
-    case QMetaType::QString: return *static_cast<const QString*>(value.constData());
+    case QMetaType::QString: return from_driver_text(*static_cast<const QString*>(value.constData()));
     case QMetaType::LongLong: return *static_cast<const qint64*>(value.constData());
     case QMetaType::Double: return value.toDouble();
     case QMetaType::QDate: return value.toDate();
@@ -120,13 +124,28 @@ outcome connection::open() {
   return {};
 }
 
+// A transaction that the server has lost must be rolled back first, or its rest would be committed alone.
+bool connection::reachable() {
+  if (!lost_) return true;
+  if (in_transaction_ || !next_logon_.hasExpired()) return false;
+  QElapsedTimer waited;
+  waited.start();
+  prepared_.clear();
+  database_.close();
+  lost_ = false;
+  lost_ = open().failure.has_value();
+  // A host that does not answer makes the statements of one action wait once, not one after the other.
+  if (lost_) next_logon_.setRemainingTime(std::min(waited.elapsed(), longest_logon_pause_ms));
+  return !lost_;
+}
+
 outcome connection::run(const QString& statement, const arguments& values,
                         const std::function<void(row&&)>& take) {
   return run_prepared(statement, {&values, 1}, take);
 }
 
 outcome connection::run_once(const QString& statement) {
-  if (lost_) return {.failure = connection_lost};
+  if (!reachable()) return {.failure = connection_lost};
   QSqlQuery query(database_);
   query.setForwardOnly(true);
   return query.exec(statement) ? outcome{} : failed(query.lastError());
@@ -134,7 +153,7 @@ outcome connection::run_once(const QString& statement) {
 
 outcome connection::run_prepared(const QString& statement, std::span<const row> values,
                                  const std::function<void(row&&)>& take) {
-  if (lost_) return {.failure = connection_lost};
+  if (!reachable()) return {.failure = connection_lost};
 
   // Out of the cache while it runs, in case `take` runs the same statement.
   std::unique_ptr<QSqlQuery> query;
@@ -142,7 +161,7 @@ outcome connection::run_prepared(const QString& statement, std::span<const row> 
   if (!query) {
     query = std::make_unique<QSqlQuery>(database_);
     query->setForwardOnly(true);
-    if (!query->prepare(dialect_.translate(statement))) return failed(query->lastError());
+    if (!query->prepare(to_driver_text(dialect_.translate(statement)))) return failed(query->lastError());
   }
 
   int position = 0;
@@ -188,7 +207,7 @@ outcome connection::insert(const QString& statement, int width, std::span<const 
 }
 
 outcome connection::begin() {
-  if (lost_) return {.failure = connection_lost};
+  if (!reachable()) return {.failure = connection_lost};
   outcome result;
   if (dialect_.engine == engine::sqlite) {
     result = run_once("BEGIN IMMEDIATE");  // a deferred one would fail at its first write instead of waiting

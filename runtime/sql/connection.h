@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -17,6 +18,7 @@ struct outcome {
 };
 
 // What a `transaction` talks through: Qt's driver, with the prepared statements kept for reuse.
+// After losing its server it logs on again for the first statement outside the lost transaction.
 class connection {
  public:
   static std::unique_ptr<connection> to_file(const QString& path);
@@ -55,13 +57,15 @@ class connection {
                                                   const QString& password);
   outcome run_prepared(const QString& statement, std::span<const row> values,
                        const std::function<void(row&&)>& take);
+  bool reachable();
   outcome failed(const QSqlError& error);
 
   const dialect& dialect_;
   unlisted_database database_;
   std::unordered_map<QString, std::unique_ptr<QSqlQuery>> prepared_;
   bool in_transaction_ = false;
-  bool lost_ = false;                  // the server has gone away
+  bool lost_ = false;  // the server has gone away
+  QDeadlineTimer next_logon_;
   std::optional<QString> spoiled_by_;  // the failure for which the engine itself undid the transaction
 };
 

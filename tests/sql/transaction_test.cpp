@@ -248,8 +248,23 @@ TEST(server, that_goes_away_is_reported) {
     EXPECT_FALSE(reader.refused());
     EXPECT_THAT(reader.sqlerrtext.toStdString(), HasSubstr("127.0.0.1"));
   }
-  db.connect(reader);
-  EXPECT_EQ(reader.select_value(read_counter), 1);
+  EXPECT_EQ(writer.select_value(read_counter), 1);
+}
+
+TEST(server, that_comes_back_gets_no_part_of_the_transaction_it_lost) {
+  test_database db(sql::engine::postgresql);
+  sql::transaction writer;
+  db.connect(writer);
+  writer.execute(raise_counter);
+  {
+    const test_server::outage outage;
+  }
+  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(writer.execute(raise_counter), sql::error);
+  EXPECT_EQ(writer.commit(), sql::error);
+  writer.rollback();
+  EXPECT_EQ(writer.execute(raise_counter), sql::ok);
+  EXPECT_EQ(writer.commit(), sql::ok);
+  EXPECT_EQ(writer.select_value(read_counter), 2);
 }
 
 }  // namespace

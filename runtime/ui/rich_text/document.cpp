@@ -7,8 +7,9 @@ namespace {
 
 // Qt's text documents give the others a structural meaning.
 bool is_text(QChar character) {
+  constexpr QStringView frame_marks = u"\uFDD0\uFDD1";
   if (character == u'\t') return true;
-  return character.category() != QChar::Other_Control && !character.isNonCharacter() &&
+  return character.category() != QChar::Other_Control && !frame_marks.contains(character) &&
          character != QChar::ParagraphSeparator && character != QChar::ObjectReplacementCharacter;
 }
 
