@@ -5,6 +5,7 @@
 #include "exam/engine/question_lists.h"
 #include "exam/engine/u_tab_exam.h"
 #include "exam/pages/page_style.h"
+#include "foundation/application/failure_notice.h"
 
 using namespace exam_engine;
 
@@ -57,7 +58,7 @@ int u_tab_exam::of_load_questions() {
     of_disable_attempt_pages();
     tabpage_exam.dw_exam_detail.of_show_no_questions();
   }
-  if (available < 0) messagebox(program_name(), "Error in retrieving exam question.");
+  if (available < 0) post_failure_notice(program_name(), "Error in retrieving exam question.");
   return available;
 }
 

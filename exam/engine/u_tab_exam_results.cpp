@@ -2,6 +2,7 @@
 #include "dravo/application/dravo_n_cst_appmanager.h"
 #include "exam/engine/u_tab_exam.h"
 #include "exam/pages/page_style.h"
+#include "foundation/application/failure_notice.h"
 #include "foundation/windows/w_master.h"
 
 using namespace exam_engine;
@@ -79,8 +80,8 @@ void u_tab_exam::of_end_exam() {
   messagebox("Grade Exam", "To start a new exam, click on the 'Clear' button then the 'Open' button.");
 }
 
-// The score comes from the stored rows. Gives `failure` when they could not be saved: the attempt is then
-// still open, to be graded again.
+// The score comes from the stored rows. Gives `failure` when they could not be saved, which leaves the
+// attempt open, or could not be read back. Either way it can be graded again.
 int u_tab_exam::of_grade_exam(bool ab_save) {
   const ui::busy_pointer busy;
   if (ab_save && of_getparentwindow()->pfc_save() < 0) return failure;
@@ -89,8 +90,12 @@ int u_tab_exam::of_grade_exam(bool ab_save) {
   of_set_status_bar();
   tabpage_start.clock.of_stop();
 
-  if (!tabpage_grade.of_show(attempt_.il_exam_result_id, of_pass_mark())) return no_action;
-  if (ab_save && tabpage_history.dw_exam_history.retrieve() <= 0) return no_action;
+  if (!tabpage_grade.of_show(attempt_.il_exam_result_id, of_pass_mark()) ||
+      (ab_save && tabpage_history.dw_exam_history.retrieve() <= 0)) {
+    if (SQLCA->sqlcode != sql::error) return no_action;
+    post_failure_notice("Grade Exam", "The attempt is stored, but its grade could not be read.");
+    return failure;
+  }
   tabpage_grade.setEnabled(true);
   tabpage_history.setEnabled(true);
   selecttab(grade);

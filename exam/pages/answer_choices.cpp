@@ -4,6 +4,7 @@
 #include <set>
 
 #include "exam/pages/page_style.h"
+#include "foundation/application/failure_notice.h"
 #include "foundation/application/n_tr.h"
 #include "runtime/ui/units.h"
 
@@ -99,7 +100,7 @@ std::optional<stored_answers> read_answers(int question_id) {
 }  // namespace
 
 answer_choices::answer_choices(QWidget* parent, const box& place)
-    : quiet_list(parent, place, d_mt_exam_answer), type_(reading_type) {
+    : u_dw(parent, place, d_mt_exam_answer), type_(reading_type) {
   ib_rmbmenu = false;
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
@@ -107,12 +108,12 @@ answer_choices::answer_choices(QWidget* parent, const box& place)
 void answer_choices::of_load(int question_id, int seed) {
   reset();
   const auto stored = read_answers(question_id);
-  if (!stored) return SQLCA->of_sqlcode_message({}, "Error encountered in retrieving answer options.");
+  if (!stored) return post_failure_notice({}, "Error encountered in retrieving answer options.");
 
   ii_order_array = of_generate_answer_seq(seed, question_id, stored->orders);
   const auto [first, second, third, fourth] = ii_order_array;
   if (stored->ambiguous() || retrieve({question_id, first, second, third, fourth}) <= 0) {
-    messagebox(program_name(), "Error in retrieving exam question answers.");
+    post_failure_notice(program_name(), "Error in retrieving exam question answers.");
     return;
   }
   of_set_answer(static_cast<int>(stored->orders.size()));
@@ -130,7 +131,7 @@ void answer_choices::of_settype(const typeface& type) {
 }
 
 void answer_choices::resizeEvent(QResizeEvent* event) {
-  quiet_list::resizeEvent(event);
+  u_dw::resizeEvent(event);
   lay_out_cards();
 }
 

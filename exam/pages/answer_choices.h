@@ -2,12 +2,12 @@
 
 #include "exam/engine/ordering.h"
 #include "exam/engine/scoring.h"
-#include "exam/pages/page_controls.h"
+#include "foundation/datawindow/u_dw.h"
 
 namespace exam_engine {
 
 // The answers of the question on display, each a card that a click anywhere on it chooses.
-class answer_choices : public quiet_list {
+class answer_choices : public u_dw {
  public:
   answer_choices(QWidget* parent, const box& place);
 

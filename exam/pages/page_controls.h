@@ -4,14 +4,6 @@
 
 namespace exam_engine {
 
-// A list whose owner reports a failed retrieval, in its own words.
-class quiet_list : public u_dw {
- public:
-  using u_dw::u_dw;
-
-  void dberror(int, const QString&) override {}
-};
-
 // A list in which one column takes the width that the others leave.
 class stretching_list : public u_dw {
  public:

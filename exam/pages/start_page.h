@@ -26,7 +26,7 @@ class start_page : public ui::tabpage {
   void of_reset();
 
   u_gb gb_question;
-  quiet_list dw_exam_question;
+  u_dw dw_exam_question;
   answer_choices dw_exam_answers;
   u_gb gb_control;
   u_cbx cbx_review;

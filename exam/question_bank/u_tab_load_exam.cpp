@@ -5,6 +5,7 @@
 #include "exam/question_bank/deletions.h"
 #include "exam/question_bank/w_mt_load_exam.h"
 #include "exam/question_bank/w_resp_delete_all.h"
+#include "foundation/application/failure_notice.h"
 #include "runtime/ui/dialogs.h"
 
 u_tab_load_exam::u_tab_load_exam(w_mt_load_exam& sheet, int x, int y)
@@ -69,7 +70,8 @@ int u_tab_load_exam::of_retrieve_questions(u_dw& questions, const QString& selec
   const ui::busy_pointer busy;
   questions.setsqlselect(select);
   const int count = questions.retrieve();
-  if (count == failure) messagebox(gnv_app->iapp_object.displayname, "Error in retrieving questions.");
+  if (count == failure)
+    post_failure_notice(gnv_app->iapp_object.displayname, "Error in retrieving questions.");
   return count;
 }
 

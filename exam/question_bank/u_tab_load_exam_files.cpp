@@ -5,6 +5,7 @@
 #include "exam/exchange/exchange_files.h"
 #include "exam/question_bank/u_tab_load_exam.h"
 #include "exam/question_bank/w_mt_load_exam.h"
+#include "foundation/application/failure_notice.h"
 #include "runtime/ui/dialogs.h"
 
 namespace {
@@ -71,9 +72,10 @@ void u_tab_load_exam::of_get_file_answer() {
 void u_tab_load_exam::of_export_file_answer() {
   const auto view = show_all_answers(*this);
   const int count = retrieve_busily(dw_answer_imp_exp);
-  if (count <= 0) {
-    messagebox(gnv_app->iapp_object.displayname,
-               count == 0 ? "No rows retrieved to export." : "Error in retrieving answers to export.");
+  if (count == failure) {
+    post_failure_notice(gnv_app->iapp_object.displayname, "Error in retrieving answers to export.");
+  } else if (count == 0) {
+    messagebox(gnv_app->iapp_object.displayname, "No rows retrieved to export.");
   } else if (exchange::export_file(dw_answer_imp_exp, "Save Answers File") == success) {
     messagebox("Export", "Export of Answers Completed!");
   }

@@ -4,6 +4,7 @@
 #include "dravo/application/dravo_n_cst_appmanager.h"
 #include "exam/question_bank/u_tab_load_exam.h"
 #include "exam/question_bank/w_mt_load_exam.h"
+#include "foundation/application/failure_notice.h"
 #include "runtime/ui/dialogs.h"
 
 namespace {
@@ -62,7 +63,7 @@ void u_tab_load_exam::of_retrieve_answers() {
   dw_answer_edit.modify("t_question_id").content = scalar(id).to_string();
   if (!id) return;
   if (dw_exam_answers.retrieve({*id}) <= 0) {
-    messagebox(gnv_app->iapp_object.displayname, "Error in retrieving question answers.");
+    post_failure_notice(gnv_app->iapp_object.displayname, "Error in retrieving question answers.");
     return;
   }
   of_set_answers(*id);
@@ -73,7 +74,7 @@ void u_tab_load_exam::of_set_answers(int question_id) {
   const int count =
       SQLCA->select_value("SELECT COUNT(1) FROM answer WHERE question_id = ?", {question_id}).to_int();
   if (SQLCA->sqlcode == gnv_app->sqlcode_error) {
-    return SQLCA->of_sqlcode_message("", "Error encountered in retrieving answer options.");
+    return post_failure_notice("", "Error encountered in retrieving answer options.");
   }
   const int shown = count <= most_answer_buttons ? count : 0;
   dw::object& buttons = dw_exam_answers.modify("display_answer_rb");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/application/failure_notice.h"
 #include "runtime/ui/pictures.h"
 
 void u_tv::of_add_pictures() { setpictures(ui::strip_icons()); }
@@ -56,7 +57,7 @@ int u_tv::load_children(int parent, const sql::arguments& values) {
   const bound_level& level = levels_.at(of_getlevel(parent));
   n_ds found(level.source.dataobject);
   if (found.retrieve(values) == failure) {
-    SQLCA->of_sqlcode_message("Database Error", "The items could not be read.");
+    post_failure_notice("Database Error", "The items could not be read.");
     return failure;
   }
   for (const auto& row : found.rows().all()) {

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "foundation/application/failure_notice.h"
 #include "foundation/application/n_cst_appmanager.h"
 #include "foundation/application/n_tr.h"
 #include "foundation/debug/w_dwproperty.h"
@@ -73,9 +74,9 @@ int u_dw::pfc_validation() {
   return success;
 }
 
-void u_dw::dberror(int, const QString& sqlerrtext) {
+void u_dw::dberror(int, const QString&) {
   const w_master* holder = of_getparentwindow();
-  if (!holder || !holder->of_issaving()) messagebox("Database Error", sqlerrtext, box_icon::stopsign);
+  if (!holder || !holder->of_issaving()) post_failure_notice();
 }
 
 void u_dw::rowfocuschanged(int currentrow) {

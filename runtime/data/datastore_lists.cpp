@@ -12,7 +12,9 @@ datastore* datastore::getchild(const QString& column) const {
   std::unique_ptr<datastore>& child = children_[column];
   if (!child) {
     child = std::make_unique<datastore>(*list, transaction_);
-    if (transaction_ && !list->select.isEmpty() && list->arguments.isEmpty()) child->retrieve();
+    const bool reads_itself = transaction_ && !list->select.isEmpty() && list->arguments.isEmpty();
+    // An empty list must not pass for the truth. The event changes no rows.
+    if (reads_itself && child->retrieve() == failure) const_cast<datastore*>(this)->report_failure();
   }
   return child.get();
 }

@@ -6,10 +6,12 @@
 
 allocations::allocations() : dw_menu(d_menu, SQLCA), dw_menu_all(d_menu_all, SQLCA) {}
 
-void allocations::retrieve(const QString& user_or_group) {
+bool allocations::retrieve(const QString& user_or_group) {
   name_ = user_or_group;
-  dw_menu.retrieve({name_});
-  dw_menu_all.retrieve({name_});
+  if (dw_menu.retrieve({name_}) != failure && dw_menu_all.retrieve({name_}) != failure) return true;
+  dw_menu.reset();
+  dw_menu_all.reset();
+  return false;
 }
 
 allocations::outcome allocations::allocate(const navigation_object& object) {

@@ -13,7 +13,8 @@ class allocations {
 
   allocations();
 
-  void retrieve(const QString& user_or_group);
+  // False when they cannot be read, which leaves no rows.
+  bool retrieve(const QString& user_or_group);
   const QString& name() const { return name_; }
 
   // Grants the object, the categories above it and everything below it, as far as they are not held yet.

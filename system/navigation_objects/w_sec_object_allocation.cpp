@@ -1,6 +1,7 @@
 #include "system/navigation_objects/w_sec_object_allocation.h"
 
-#include "foundation/application/n_tr.h"
+#include "foundation/application/failure_notice.h"
+#include "runtime/core/events.h"
 #include "runtime/ui/dialogs.h"
 #include "system/users/security_users.h"
 
@@ -72,7 +73,14 @@ void w_sec_object_allocation::open() {
 }
 
 void w_sec_object_allocation::show_objects_of(const QString& name) {
-  allocations_.retrieve(name);
+  if (!allocations_.retrieve(name)) {
+    post_failure_notice();
+    // Empty trees say nothing about the name, which can then be chosen again.
+    post(this, [this] {
+      dw_args.reset();
+      dw_args.insertrow();
+    });
+  }
   tv_1.wf_menu(allocations_.dw_menu);
   tv_2.wf_menu(allocations_.dw_menu_all);
 }
@@ -80,7 +88,7 @@ void w_sec_object_allocation::show_objects_of(const QString& name) {
 void w_sec_object_allocation::allocate_dragged() {
   const auto object = tv_2.of_getobject(tv_2.il_dragsource);
   if (!object || allocations_.allocate(*object) == outcome::failed) {
-    SQLCA->of_sqlcode_message("Allocate", "Could not allocate the selected object.");
+    post_failure_notice("Allocate", "Could not allocate the selected object.");
   }
   show_objects_of(allocations_.name());
 }
@@ -93,7 +101,7 @@ void w_sec_object_allocation::withdraw_dragged() {
     return;
   }
   if (result == outcome::failed) {
-    SQLCA->of_sqlcode_message("De-Allocate", "Could not de-allocate the selected object.");
+    post_failure_notice("De-Allocate", "Could not de-allocate the selected object.");
   }
   show_objects_of(allocations_.name());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dravo/application/dravo_n_cst_appmanager.h"
+#include "foundation/application/failure_notice.h"
 #include "runtime/ui/dialogs.h"
 #include "runtime/ui/units.h"
 
@@ -18,6 +19,7 @@ constexpr int picker_caption_indent = 155;
 
 constexpr int new_object_picture = 1;
 const QString details_caption = "Object details for ";
+const QString move_failure = "Unable to move selected objects.";
 const QString nobody = " ";  // no user or group has this name, so it holds no object
 
 class m_sec_object_maintenance : public m_navigation_sheet {
@@ -44,7 +46,7 @@ bool move_into(const navigation_object& category, const navigation_object& moved
   }
   const bool written = path && SQLCA->execute("UPDATE security_template SET parent_id = ? WHERE menu_id = ?",
                                               {category.menu_id, moved.menu_id}) == sql::ok;
-  return SQLCA->of_endtran(written, "Move", "Unable to move selected objects.") == success;
+  return SQLCA->of_endtran(written, "Move", move_failure) == success;
 }
 
 }  // namespace
@@ -133,7 +135,7 @@ void w_sec_object_maintenance::ue_deleterow() {
 
 void w_sec_object_maintenance::rebuild_tree() {
   dw::datastore dw_menu_all(d_menu_all, SQLCA);
-  dw_menu_all.retrieve({nobody});
+  if (dw_menu_all.retrieve({nobody}) == failure) return post_failure_notice();
   tv_1.wf_menu(dw_menu_all);
   tv_1.selectitem(tv_1.finditem(relative::root));
   show_nothing();
@@ -184,9 +186,12 @@ bool w_sec_object_maintenance::offer_to_save() {
 }
 
 // An unsaved object has no row, even if another object is labelled "(new)".
+bool w_sec_object_maintenance::has_row(int handle) const {
+  return tv_1.getitem(handle) && !(handle == il_selected && dw_maint.of_isnew());
+}
+
 std::optional<navigation_object> w_sec_object_maintenance::stored_object(int handle) const {
-  if (handle == il_selected && dw_maint.of_isnew()) return std::nullopt;
-  return tv_1.of_getobject(handle);
+  return has_row(handle) ? tv_1.of_getobject(handle) : std::nullopt;
 }
 
 std::optional<navigation_object> w_sec_object_maintenance::object_to_show(int handle) const {
@@ -206,16 +211,21 @@ std::optional<navigation_object> w_sec_object_maintenance::category_to_insert_in
 }
 
 void w_sec_object_maintenance::drop_item(int dragged_item, int target_item) {
-  auto dragged = stored_object(dragged_item);
-  const auto target = stored_object(target_item);
+  const auto look_up = [this](int item, std::optional<navigation_object>& object) {
+    object = stored_object(item);
+    if (!has_row(item) || SQLCA->sqlcode != sql::error) return true;
+    SQLCA->of_sqlcode_message("Move", move_failure);
+    return false;
+  };
+  std::optional<navigation_object> dragged, target;
+  if (!look_up(dragged_item, dragged) || !look_up(target_item, target)) return;
   if (dragged && target && !is_category(target->control)) {
     messagebox("Move", is_category(dragged->control)
                            ? "You can not move a group onto a non group object."
                            : "You can not move a non group object on top of another.");
     return;
   }
-  if (!offer_to_save()) return;
-  dragged = stored_object(dragged_item);  // a new object exists once it is saved
+  if (!offer_to_save() || !look_up(dragged_item, dragged)) return;  // a new object exists once it is saved
   if (dragged && target && is_category(target->control) && !move_into(*target, *dragged)) return;
   rebuild_tree();
 }

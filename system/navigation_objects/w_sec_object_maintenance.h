@@ -47,6 +47,7 @@ class w_sec_object_maintenance : public w_navigation_sheet {
   void follow_item(int handle);
   bool offer_to_save();
 
+  bool has_row(int handle) const;
   std::optional<navigation_object> stored_object(int handle) const;
   std::optional<navigation_object> object_to_show(int handle) const;
   std::optional<navigation_object> category_to_insert_in(int handle) const;

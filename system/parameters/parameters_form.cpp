@@ -1,5 +1,6 @@
 #include "system/parameters/parameters_form.h"
 
+#include "foundation/application/failure_notice.h"
 #include "foundation/application/n_tr.h"
 #include "runtime/ui/dialogs.h"
 #include "system/parameters/d_mt_parameters.h"
@@ -60,7 +61,7 @@ int parameters_form::read_settings() {
       return failure;
     }
     if (SQLCA->sqlcode == sql::error) {
-      SQLCA->of_sqlcode_message(each.title, "Error encountered in retrieving " + each.label + ".");
+      post_failure_notice(each.title, "Error encountered in retrieving " + each.label + ".");
       return failure;
     }
     setitem(1, each.column, value);

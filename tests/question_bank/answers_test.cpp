@@ -110,7 +110,6 @@ TEST_P(answer_page, odd_answers_still_show_and_a_failed_read_shows_none) {
   EXPECT_EQ(previewed_answer(), "");
 
   fail_once("MIN(");
-  user.expect_message("");
   user.expect_message("Error in retrieving question answers.");
   act::click(tab().cb_next_preview);
   EXPECT_EQ(display().rowcount() + answers().rowcount(), 0);

@@ -1,0 +1,39 @@
+#include "foundation/application/failure_notice.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+#include "foundation/application/n_tr.h"
+#include "runtime/core/events.h"
+#include "runtime/ui/dialogs.h"
+
+namespace {
+
+struct notice {
+  QString title;
+  QString text;
+  QString reason;
+};
+
+std::optional<notice> waiting;
+
+void show_waiting() {
+  const auto [title, text, reason] = *std::exchange(waiting, std::nullopt);
+  messagebox(text.isEmpty() ? "Database Error" : title, (text + "\n\n" + reason).trimmed(),
+             box_icon::stopsign);
+}
+
+}  // namespace
+
+void post_failure_notice(const QString& title, const QString& text) {
+  if (!waiting) {
+    waiting.emplace();
+    post(QCoreApplication::instance(), show_waiting);
+  }
+  if (waiting->text.isEmpty()) {
+    waiting->title = title;
+    waiting->text = text;
+  }
+  if (waiting->reason.isEmpty()) waiting->reason = SQLCA->sqlerrtext;
+}
