@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include <utility>
+#include <optional>
 
 #include "foundation/application/n_tr.h"
 #include "runtime/core/events.h"
@@ -18,10 +18,12 @@ struct notice {
 
 std::optional<notice> waiting;
 
+// What fails while the box is up, such as a list read for painting, is covered by it.
 void show_waiting() {
-  const auto [title, text, reason] = *std::exchange(waiting, std::nullopt);
+  const auto [title, text, reason] = *waiting;
   messagebox(text.isEmpty() ? "Database Error" : title, (text + "\n\n" + reason).trimmed(),
              box_icon::stopsign);
+  waiting.reset();
 }
 
 }  // namespace

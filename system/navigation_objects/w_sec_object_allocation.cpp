@@ -37,7 +37,9 @@ void w_sec_object_allocation::name_choice::constructor() {
   for (const auto& [column, user_type] :
        {std::pair("user_name", user_types::user), std::pair("group_name", user_types::group)}) {
     datastore* names = getchild(column);
-    if (names->retrieve({user_type}) < 1) names->insertrow();
+    const int count = names->retrieve({user_type});
+    if (count == failure) post_failure_notice();
+    if (count < 1) names->insertrow();
   }
   insertrow();
 }

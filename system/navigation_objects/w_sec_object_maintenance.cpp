@@ -197,7 +197,8 @@ std::optional<navigation_object> w_sec_object_maintenance::stored_object(int han
 std::optional<navigation_object> w_sec_object_maintenance::object_to_show(int handle) const {
   auto object = stored_object(handle);
   if (!object) {
-    messagebox("Retrieve", "Could not retrieve information for label " + tv_1.getitem(handle)->label + ".");
+    post_failure_notice("Retrieve",
+                        "Could not retrieve information for label " + tv_1.getitem(handle)->label + ".");
   }
   return object;
 }
@@ -214,7 +215,7 @@ void w_sec_object_maintenance::drop_item(int dragged_item, int target_item) {
   const auto look_up = [this](int item, std::optional<navigation_object>& object) {
     object = stored_object(item);
     if (!has_row(item) || SQLCA->sqlcode != sql::error) return true;
-    SQLCA->of_sqlcode_message("Move", move_failure);
+    post_failure_notice("Move", move_failure);
     return false;
   };
   std::optional<navigation_object> dragged, target;

@@ -250,11 +250,13 @@ TEST_P(failed_save, a_navigation_object_with_its_allocations) {
   try_each_fault({.edit = edit, .dispensable = "count(1) FROM security_template"});
 }
 
+// The press reads the object, and the drop is another action.
 TEST_P(failed_save, moving_a_navigation_object) {
   w_sec_object_maintenance* sheet = nullptr;
   try_each_fault({.edit = [&] { sheet = &open_sheet<w_sec_object_maintenance>(); },
                   .save = [&] { items::drag(sheet->tv_1, "Take an Exam", sheet->tv_1, "Reports"); },
-                  .ends_when_stored = true});
+                  .ends_when_stored = true,
+                  .most_complaints = 2});
 }
 
 class failed_allocation : public failed_save {

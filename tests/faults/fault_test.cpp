@@ -6,6 +6,7 @@ fault_test::fault_test() {
   ui::dialogs().show_message = [this](const ui::message& shown) {
     EXPECT_FALSE(SQLCA->in_transaction()) << "A lock is held under: " << shown.text.toStdString();
     if (shown.buttons == box_buttons::ok) told_ << shown.text;
+    settle();  // as under a real box
     return reply::yes;
   };
 }
