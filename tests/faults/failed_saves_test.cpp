@@ -240,6 +240,19 @@ TEST_P(failed_save, users_and_groups) {
   try_each_fault({.edit = edit, .save = [] { act::menu("Close"); }, .most_complaints = 2});
 }
 
+TEST_P(failed_save, deleting_a_group_with_its_login) {
+  const auto edit = [&] {
+    db.execute("INSERT INTO security_groupings VALUES ('students', 'dravo')");
+    items::click(open_sheet<w_sec_usergroup_maint>().tv_groups, "Students");
+  };
+  const auto remove = [&] {
+    user.expect_dialog<w_pfcsecurity_edituser>(
+        [](w_pfcsecurity_edituser& dialog) { act::click(dialog.cb_ok); });
+    act::menu("Delete Item");
+  };
+  try_each_fault({.edit = edit, .save = remove, .ends_when_stored = true});
+}
+
 TEST_P(failed_save, a_navigation_object_with_its_allocations) {
   const auto edit = [&] {
     auto& sheet = open_sheet<w_sec_object_maintenance>();

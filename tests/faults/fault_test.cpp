@@ -6,7 +6,9 @@ fault_test::fault_test() {
   ui::dialogs().show_message = [this](const ui::message& shown) {
     EXPECT_FALSE(SQLCA->in_transaction()) << "A lock is held under: " << shown.text.toStdString();
     if (shown.buttons == box_buttons::ok) told_ << shown.text;
-    settle();  // as under a real box
+    // As under a real box, which stays long enough for the window behind it to be painted.
+    settle();
+    frame().repaint();
     return reply::yes;
   };
 }
