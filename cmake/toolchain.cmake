@@ -8,6 +8,10 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # Programs are compiled like the libraries, so that all can use one precompiled header.
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+  # Clang 19 objects to what std::stable_sort calls inside libstdc++ 12.
+  add_compile_options(-Wno-deprecated-declarations)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS QT_SQL_LIB QT_SVG_LIB)
 
 find_program(MOLD mold)
