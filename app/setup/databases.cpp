@@ -49,13 +49,13 @@ void create_logins(sql::transaction& database, const QString& password) {
 
 void create_embedded_database(const QString& password) {
   const QString file = sql::embedded_database_file();
-  const failure cannot_create(QString("The database %1 cannot be created.").arg(file));
-  if (QFile::exists(file) || !os::make_private_folder(os::data_folder())) throw cannot_create;
+  const QString cannot_create = QString("The database %1 cannot be created.").arg(file);
+  if (QFile::exists(file) || !os::make_private_folder(os::data_folder())) throw failure(cannot_create);
 
   // It gets its name only when it is complete.
   const QTemporaryDir workshop(file + ".XXXXXX");
   const QString draft = workshop.filePath("draft.db");
-  if (!workshop.isValid() || !os::write_private_file(draft, {})) throw cannot_create;
+  if (!workshop.isValid() || !os::write_private_file(draft, {})) throw failure(cannot_create);
   sql::transaction database;
   require(database, database.connect_file(draft));
   fill(database, password);
@@ -64,7 +64,7 @@ void create_embedded_database(const QString& password) {
 
   // The log of a database that was deleted would be played into the new one.
   for (const char* suffix : {"-wal", "-shm"}) QFile::remove(file + suffix);
-  if (!QFile::rename(draft, file)) throw cannot_create;
+  if (!QFile::rename(draft, file)) throw failure(cannot_create);
 }
 
 void create_server_database(const sql::server_address& server, const account& administrator,

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/setup/built_in_file.h"
 #include "app/setup/failure.h"
 #include "reports/crypto/n_cst_crypto.h"
 #include "runtime/os/private_file.h"
@@ -17,7 +18,7 @@ const QString sources_name =
 
 }  // namespace
 
-profile::profile() : ini_file(path(), os::read_file(":/setup/resources/user.ini").value()) {}
+profile::profile() : ini_file(path(), built_in_file("resources/user.ini")) {}
 
 QString profile::path() { return os::config_folder() + "/user.ini"; }
 

@@ -4,13 +4,13 @@
 
 #include <utility>
 
-#include "runtime/os/private_file.h"
+#include "app/setup/built_in_file.h"
 
 namespace setup {
 
 QStringList script_statements(const QString& file, sql::engine engine) {
   static const QRegularExpression name_text(R"(NAME_TEXT\((\d+)\))");
-  QString script = QString::fromUtf8(os::read_file(":/setup/database/" + file).value());
+  QString script = QString::fromUtf8(built_in_file("database/" + file));
   script.replace(name_text, engine == sql::engine::sqlite ? R"(varchar(\1) COLLATE NOCASE)" : "citext");
 
   QStringList statements;

@@ -77,7 +77,7 @@ int vuo_datawindow::clicked(const dw::hit& at) {
 scalar vuo_datawindow::of_getitemany(int al_row, const QString& as_col, bool ab_quotes) const {
   if (dw::column_index(dataobject(), as_col) < 0) return {};
   const scalar value = getitem(al_row, as_col);
-  if (value.type() == scalar::kind::datetime) return day_pattern(*value.as_date());
+  if (value.type() == scalar::kind::datetime) return day_pattern(value.as_date().value_or(QDate()));
   return ab_quotes && value.type() == scalar::kind::text ? sql::literal(value) : value;
 }
 

@@ -123,9 +123,10 @@ int assigned_list::check_required(int row) {
 // Against the table rather than the list: a file reaches other exams, and other users change this one.
 int assigned_list::check_duplicates(const std::vector<int>& modified) {
   std::vector<placement> changed;
+  changed.reserve(modified.size());
   for (const int row : modified) {
-    changed.push_back(
-        {*exam_of(row), getitem(row, "exam_question_no").to_int(), getitem(row, "question_id").to_int()});
+    changed.push_back({exam_of(row).value_or(0), getitem(row, "exam_question_no").to_int(),
+                       getitem(row, "question_id").to_int()});
   }
   const auto [lowest, highest] = std::ranges::minmax(changed, {}, &placement::exam_id);
   const auto standing = read_standing(lowest.exam_id, highest.exam_id);

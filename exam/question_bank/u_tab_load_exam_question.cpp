@@ -86,7 +86,7 @@ void u_tab_load_exam::of_set_answers(int question_id) {
 
 void u_tab_load_exam::of_set_explanation() {
   const auto order = dw_exam_answers.getitemnumber(1, "answer");
-  const bool has_text = order >= 1 && order <= lettered_answers;
+  const bool has_text = order && *order >= 1 && *order <= lettered_answers;
   dw_answer_display.setitem(1, "correct_answer", order);
   dw_answer_display.setitem(1, "correct_answer_text",
                             has_text ? dw_exam_answers.getitem(1, QString("q%1").arg(*order)) : scalar(""));

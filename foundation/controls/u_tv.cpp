@@ -79,10 +79,10 @@ int u_tv::of_insertitem(int parent, int row) {
 
 void u_tv::of_refreshitem(int handle) {
   const datarow data = of_getdatarow(handle);
-  if (!data.store) return;
-  ui::treeviewitem item = *getitem(handle);
-  item.label = data.item(levels_[item.level - 1].source.label_column).to_string();
-  setitem(handle, item);
+  auto item = getitem(handle);
+  if (!data.store || !item) return;
+  item->label = data.item(levels_[item->level - 1].source.label_column).to_string();
+  setitem(handle, *item);
 }
 
 void u_tv::of_deleteitem(int handle) {

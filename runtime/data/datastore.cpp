@@ -60,6 +60,7 @@ std::vector<scalar> datastore::typed(std::vector<scalar> values) const {
 
 int datastore::insertrow(int before) {
   std::vector<scalar> values;
+  values.reserve(layout_.columns.size());
   for (const column_spec& column : layout_.columns) values.push_back(column.initial);
   return add_row(before, std::move(values), row_status::fresh);
 }

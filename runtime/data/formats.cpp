@@ -64,9 +64,10 @@ QString format_value(const scalar& value, const QString& format) {
     case kind::integer:
     case kind::real:
       return general ? value.to_string() : format_number(value.as_double().value_or(0), format);
-    case kind::date: return value.as_date()->toString(or_else("dd/mm/yyyy"));
-    case kind::time: return value.as_time()->toString(or_else("hh:mm:ss"));
-    case kind::datetime: return value.as_datetime()->toString(or_else("dd/mm/yyyy hh:mm:ss"));
+    case kind::date: return value.as_date().value_or(QDate()).toString(or_else("dd/mm/yyyy"));
+    case kind::time: return value.as_time().value_or(QTime()).toString(or_else("hh:mm:ss"));
+    case kind::datetime:
+      return value.as_datetime().value_or(QDateTime()).toString(or_else("dd/mm/yyyy hh:mm:ss"));
     default: return value.to_string();
   }
 }

@@ -27,7 +27,9 @@ void row_store::remove(int number) {
 void row_store::discard(int first, int last) {
   int number = 0;
   for (auto& each : all_) {
-    if (each->hidden || ++number < first || number > last) continue;
+    if (each->hidden) continue;
+    ++number;
+    if (number < first || number > last) continue;
     forget_trial_of(each.get());
     each.reset();
   }

@@ -26,6 +26,7 @@ int growth_of(const datastore& data, const placed_object& placed, int row) {
 // Each object moves down by as much as the bottom of any that is designed above it has.
 void let_objects_grow(const datastore& data, arranged_band& arranged, int row) {
   std::vector<placed_object*> from_top;
+  from_top.reserve(arranged.objects.size());
   for (placed_object& placed : arranged.objects) from_top.push_back(&placed);
   std::ranges::stable_sort(from_top, {}, [](const placed_object* placed) { return placed->item->place.y; });
 

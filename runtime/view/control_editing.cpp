@@ -91,12 +91,14 @@ int control::enter_value(int row, const QString& column, const std::optional<sca
   int result = success;
   if (value != std::optional(getitem(row, column))) {
     const QScopedValueRollback guard(entering_, true);
-    result = value && itemchanged(row, column, *value) != refuse ? success : failure;
-    if (result == success) {
+    if (value && itemchanged(row, column, *value) != refuse) {
       setitem(row, column, *value);
-    } else if (itemerror(row, column, typed) != refuse) {
-      const column_spec& spec = dataobject().columns[column_index(dataobject(), column)];
-      messagebox("Invalid Entry", refusal_text(spec, typed), box_icon::exclamation);
+    } else {
+      result = failure;
+      if (itemerror(row, column, typed) != refuse) {
+        const column_spec& spec = dataobject().columns[column_index(dataobject(), column)];
+        messagebox("Invalid Entry", refusal_text(spec, typed), box_icon::exclamation);
+      }
     }
   }
   changed(change::items);

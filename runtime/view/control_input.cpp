@@ -118,7 +118,9 @@ bool control::handle_item_key(const QKeyEvent& key) {
   const object* item = focused_object();
   if (!item) return false;
   const bool space = key.key() == Qt::Key_Space;
+  const bool erases = key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace;
   const edit_kind type = item->edit.type;
+  const bool has_list = type == edit_kind::dropdown;
   const bool is_form = dataobject().style == presentation::form;
   if (item->type == object::kind::button && (space || is_enter(key))) {
     press_button(getrow(), QString(item->name));
@@ -126,13 +128,11 @@ bool control::handle_item_key(const QKeyEvent& key) {
     step_choice(*item, 1);
   } else if (type == edit_kind::radio && (space || arrow_step(key) != 0)) {
     step_choice(*item, arrow_step(key));
-  } else if (type != edit_kind::dropdown) {
-    return false;
-  } else if (opens_list(key) || space || (is_form && key.key() == Qt::Key_Down)) {
+  } else if (has_list && (opens_list(key) || space || (is_form && key.key() == Qt::Key_Down))) {
     open_list(*item);
-  } else if (is_typing(key) && !item->edit.allow_edit) {
+  } else if (has_list && is_typing(key) && !item->edit.allow_edit) {
     open_list(*item, key.text());
-  } else if (item->null_when_empty && (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace)) {
+  } else if (has_list && item->null_when_empty && erases) {
     choose(*item, {});
   } else {
     return false;

@@ -148,7 +148,7 @@ void w_sec_object_maintenance::wf_retrieve(int al_handle) {
   if (!object) return;
   dw_maint.of_show(*object);
   follow_item(al_handle);
-  st_1.setText(details_caption + tv_1.getitem(al_handle)->label);
+  if (const auto item = tv_1.getitem(al_handle)) st_1.setText(details_caption + item->label);
 }
 
 void w_sec_object_maintenance::show_nothing() {
@@ -165,7 +165,7 @@ void w_sec_object_maintenance::follow_item(int handle) {
   tv_1.selectitem(handle);
   dw_maint.setEnabled(true);
   uo_icons.setEnabled(true);
-  uo_icons.scrolltoicon(tv_1.getitem(handle)->pictureindex);
+  if (const auto item = tv_1.getitem(handle)) uo_icons.scrolltoicon(item->pictureindex);
 }
 
 // False when the details have to stay as they are.
@@ -196,9 +196,8 @@ std::optional<navigation_object> w_sec_object_maintenance::stored_object(int han
 
 std::optional<navigation_object> w_sec_object_maintenance::object_to_show(int handle) const {
   auto object = stored_object(handle);
-  if (!object) {
-    post_failure_notice("Retrieve",
-                        "Could not retrieve information for label " + tv_1.getitem(handle)->label + ".");
+  if (const auto item = tv_1.getitem(handle); item && !object) {
+    post_failure_notice("Retrieve", "Could not retrieve information for label " + item->label + ".");
   }
   return object;
 }

@@ -77,7 +77,8 @@ void w_sec_usergroup_maint::group_tree::dragwithin(QWidget* source, int handle) 
 void w_sec_usergroup_maint::group_tree::dragdrop(QWidget* source, int handle) {
   if (source != &sheet_.tv_users || of_getlevel(handle) != 1) return;
   expanditem(handle);
-  if (getitem(handle)->children) return;  // its members could not be read
+  const auto target = getitem(handle);
+  if (!target || target->children) return;  // its members could not be read
 
   const datarow user = sheet_.tv_users.of_getdatarow(sheet_.tv_users.il_dragsource);
   const QString name = user.item("name").to_string();

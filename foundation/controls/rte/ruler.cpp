@@ -114,7 +114,8 @@ void ruler::mouseMoveEvent(QMouseEvent* event) {
 
 void ruler::mouseReleaseEvent(QMouseEvent* event) {
   if (!drag_ || event->button() != Qt::LeftButton) return;
-  const drag move = *std::exchange(drag_, std::nullopt);
+  const drag move = *drag_;
+  drag_.reset();
   text_.change_paragraphs([&](paragraph_style& style) { apply(move, style); });
 }
 

@@ -104,6 +104,7 @@ void text_area::keyPressEvent(QKeyEvent* event) {
 
 // Tab is text here, so Shift+Tab is the way out for the keyboard.
 bool text_area::focusNextPrevChild(bool next) {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): QTextEdit would keep the focus in both directions
   return next ? QTextEdit::focusNextPrevChild(next) : QAbstractScrollArea::focusNextPrevChild(next);
 }
 

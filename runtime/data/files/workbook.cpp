@@ -130,8 +130,8 @@ class sheet_builder {
 
     fields content;
     content.u16(rows_).u16(column).u16(format);
-    if (value.is_number()) {
-      append_record(cells_, number, content.real(*value.as_double()));
+    if (const auto real = value.is_number() ? value.as_double() : std::nullopt) {
+      append_record(cells_, number, content.real(*real));
     } else {
       append_record(cells_, labelsst, content.u32(strings_.add(text)));
     }
