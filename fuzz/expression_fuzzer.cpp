@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   rows.setsort(text);
 
   const auto quoted = dw::parse_expression(sql::literal(text));
-  require(quoted && quoted->value == scalar(text), "a quoted value is read as that value");
+  require(quoted && quoted->value == QString(text).remove(QChar::Null),
+          "quoting keeps all of a text but NUL");
   return 0;
 }
