@@ -55,7 +55,7 @@ int u_outlookbar::of_deletegroup(int ai_index) {
   show_items_of(*name);
   for (int row = 1; row <= rowcount(); ++row) ia_data.erase(getitem(row, "data_key").to_int());
   if (rowcount() > 0) rowsdiscard(1, rowcount());
-  istr_groups.erase(istr_groups.begin() + ai_index - 1);
+  istr_groups.erase(istr_groups.begin() + (ai_index - 1));
 
   if (istr_groups.empty()) {
     lay_out_buttons();

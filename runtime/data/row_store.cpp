@@ -9,7 +9,7 @@ int row_store::insert(int before, std::vector<scalar> values, row_status status)
   auto added = std::make_unique<row>(row{.values = std::move(values), .status = status});
   const row* next = at(before);
   const int number = next ? before : count() + 1;
-  shown_.insert(shown_.begin() + number - 1, added.get());
+  shown_.insert(shown_.begin() + (number - 1), added.get());
   all_.insert(next ? position_of(next) : all_.end(), std::move(added));
   touch();
   return number;
@@ -20,7 +20,7 @@ void row_store::remove(int number) {
   forget_trial_of(position->get());
   if (!(*position)->is_new()) deleted_.push_back(std::move(*position));
   all_.erase(position);
-  shown_.erase(shown_.begin() + number - 1);
+  shown_.erase(shown_.begin() + (number - 1));
   touch();
 }
 

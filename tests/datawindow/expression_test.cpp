@@ -49,6 +49,14 @@ TEST(expression, refuses_what_is_none) {
   }
 }
 
+TEST(expression, refuses_chains_within_chains_that_would_exhaust_the_stack) {
+  QString text = "1";
+  for (int length = 10; length < 190; ++length) {
+    text = '(' + text + QString("*1").repeated(length) + QString("+1").repeated(length) + ')';
+  }
+  EXPECT_EQ(datastore(d_marks).find(text), failure);
+}
+
 TEST(expression, a_quoted_value_is_only_searched_for) {
   const datastore marks(d_marks);
   EXPECT_EQ(marks.find("pupil = " + sql::literal("O'Neil")), 4);

@@ -30,6 +30,11 @@ TEST_F(workbook, keeps_numbers_texts_and_nulls_apart) {
   EXPECT_THAT(read_workbook(path), ElementsAre(rows));
 }
 
+TEST_F(workbook, a_number_that_is_not_finite_becomes_a_text) {
+  ASSERT_TRUE(write({"share"}, {{qInf()}}));
+  EXPECT_THAT(read_workbook(path), ElementsAre(sheet_rows{{"share"}, {"inf"}}));
+}
+
 TEST_F(workbook, without_rows_holds_the_headings) {
   ASSERT_TRUE(write({"id", "text"}, {}));
   EXPECT_THAT(read_workbook(path), ElementsAre(sheet_rows{{"id", "text"}}));

@@ -5,8 +5,10 @@
 namespace dw {
 namespace {
 
-// Bounds the depth of the tree, and with it every recursion over it.
+// Together they bound the depth of the tree, and with it every recursion over it. An operator counts
+// wherever it stands, since it pushes down all that was read to its left.
 constexpr int max_depth = 200;
+constexpr int max_operators = 500;
 
 struct syntax_error {};
 
@@ -41,7 +43,8 @@ class parser {
     if (level == comparison_level && take(u"not")) return call("not", binary(level, depth + 1));
     syntax left = binary(level + 1, depth);
     while (const auto sign = take_any(binary_levels[level])) {
-      left = call(*sign, std::move(left), binary(level + 1, ++depth));
+      if (++operators_ > max_operators) throw syntax_error{};
+      left = call(*sign, std::move(left), binary(level + 1, depth + 1));
     }
     return left;
   }
@@ -123,6 +126,7 @@ class parser {
   }
 
   QStringView rest_;
+  int operators_ = 0;
 };
 
 }  // namespace
