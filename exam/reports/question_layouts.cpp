@@ -55,15 +55,20 @@ object block_text(const QString& name, int y, int height = 64) {
 
 }  // namespace
 
+// As a join it would repeat each question, with all its texts, for every attempt before grouping them.
+QString met_in_attempts(const QString& criteria) {
+  return " AND q.question_id IN (SELECT e.question_id FROM exam_question e, exam_result r, exam ex "
+         "WHERE r.exam_id = e.exam_id AND r.exam_question_no = e.exam_question_no AND ex.exam_id = "
+         "e.exam_id" +
+         criteria + ") ";
+}
+
 const definition d_rpt_question_list{
-    .select =
-        "SELECT e.question_id, q.question_desc, c.category_desc, q.explanation, '" + tick +
-        "' AS selected, " + answer_lines() +
-        " FROM exam_question e, question q, category c, exam_result r, exam ex, answer a1 "
-        "WHERE e.question_id = q.question_id AND q.category_id = c.category_id AND r.exam_id = e.exam_id "
-        "AND e.exam_question_no = r.exam_question_no AND e.exam_id = ex.exam_id "
-        "AND a1.question_id = q.question_id "
-        "GROUP BY e.question_id, q.question_desc, c.category_desc, q.explanation",
+    .select = "SELECT q.question_id, q.question_desc, c.category_desc, q.explanation, '" + tick +
+              "' AS selected, " + answer_lines() +
+              " FROM question q, category c, answer a1 "
+              "WHERE q.category_id = c.category_id AND a1.question_id = q.question_id "
+              "GROUP BY q.question_id, q.question_desc, c.category_desc, q.explanation",
     .columns = question_columns("q"),
     .sort = "question_id A",
     .header =

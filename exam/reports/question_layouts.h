@@ -6,7 +6,10 @@
 inline const QString tick = "ü";
 inline const QString is_ticked = "selected = '" + tick + "'";
 
-// The questions met in some attempts, once each, and their study sheets. Rows are copied from the first
-// to the second by the position of their columns.
+// The condition that keeps the list to the questions of the result rows that pass the criteria.
+QString met_in_attempts(const QString& criteria);
+
+// The questions that have answers, and their study sheets. Rows are copied from the first to the second by
+// the position of their columns.
 extern const dw::definition d_rpt_question_list;
 extern const dw::definition d_rpt_question_print;

@@ -76,7 +76,7 @@ int w_rpt_question::ue_retrieve() {
   const auto where = dw_args.of_build_sql(1);
   if (!where) return failure;
   dw_report.setsort(d_rpt_question_list.sort);  // a heading's order lasts until the next retrieve
-  dw_report.of_retrieve_build(*where);
+  dw_report.of_retrieve_build(met_in_attempts(*where));
   return success;
 }
 
