@@ -1,5 +1,7 @@
 #include "runtime/core/scalar.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -30,6 +32,17 @@ std::optional<QDateTime> parse_datetime(const QString& text) {
       text.size() == iso_date_length ? QTime(0, 0) : QTime::fromString(rest, Qt::ISODateWithMs);
   if (!date.isValid() || !time.isValid()) return std::nullopt;
   return QDateTime(date, time);
+}
+
+// Making a local time asks the system for its zone, and a table tends to hold the same few in many rows.
+std::optional<QDateTime> remembered_datetime(const QString& text) {
+  constexpr int most_remembered = 4096;
+  thread_local QHash<QString, QDateTime> known;
+  if (const auto found = known.constFind(text); found != known.cend()) return *found;
+  const auto moment = parse_datetime(text.trimmed());
+  if (known.size() >= most_remembered) known.clear();
+  if (moment) known.insert(text, *moment);
+  return moment;
 }
 
 }  // namespace
@@ -84,7 +97,7 @@ std::optional<QDateTime> scalar::as_datetime() const {
   if (const auto* moment = std::get_if<QDateTime>(&held_)) return *moment;
   if (const auto* date = std::get_if<QDate>(&held_)) return date->startOfDay();
   const auto* text = std::get_if<QString>(&held_);
-  return text ? parse_datetime(text->trimmed()) : std::nullopt;
+  return text ? remembered_datetime(*text) : std::nullopt;
 }
 
 bool operator==(const scalar& left, const scalar& right) {
@@ -95,6 +108,7 @@ bool operator==(const scalar& left, const scalar& right) {
 int compare(const scalar& left, const scalar& right, Qt::CaseSensitivity sensitivity) {
   if (left.is_null() || right.is_null()) return order(!left.is_null(), !right.is_null());
   if (left.is_number() || right.is_number()) return order(left.as_double(), right.as_double());
+  if (left.type() == scalar::kind::text && left == right) return 0;  // far quicker than folding the case
   if (has_date(left) || has_date(right)) return order(left.as_datetime(), right.as_datetime());
   if (left.type() == scalar::kind::time || right.type() == scalar::kind::time) {
     return order(left.as_time(), right.as_time());

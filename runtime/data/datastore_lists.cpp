@@ -19,16 +19,6 @@ datastore* datastore::getchild(const QString& column) const {
   return child.get();
 }
 
-// As `findvalue`, in constant time while the rows stay as they are: each cell painted asks its list.
-int datastore::indexed_row(const QString& column, const scalar& value) const {
-  if (index_.version != rows().version() || index_.column != column) {
-    index_ = {rows().version(), column};
-    for (int row = rowcount(); row >= 1; --row)
-      index_.rows[getitem(row, column).to_string().toCaseFolded()] = row;
-  }
-  return value.is_null() ? 0 : index_.rows.value(value.to_string().toCaseFolded());
-}
-
 QString datastore::display_text(const object& shown, int row) const {
   if (shown.type == object::kind::compute)
     return format_value(evaluate(shown.content, row), shown.look.format);
@@ -40,7 +30,7 @@ QString datastore::display_text(const object& shown, int row) const {
     return coded->display;
   }
   if (const datastore* list = edit.list ? getchild(shown.name) : nullptr) {
-    if (const int listed = list->indexed_row(edit.data_column, value))
+    if (const int listed = list->findvalue(edit.data_column, value, Qt::CaseInsensitive))
       value = list->getitem(listed, edit.display_column);
   }
   const bool masked = edit.type == edit_style::kind::mask && shown.look.format.isEmpty();

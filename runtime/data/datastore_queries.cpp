@@ -80,10 +80,29 @@ int datastore::find(const QString& expression, int first, int last) const {
 int datastore::findvalue(const QString& column, const scalar& value, Qt::CaseSensitivity sensitivity) const {
   const int index = index_of(column);
   if (index < 0 || value.is_null()) return 0;
-  for (int row = 1; row <= rowcount(); ++row) {
+  // A value of another type can be equal without reading the same, as "07" and 7 are.
+  const int first = value.type() == layout_.columns[index].type.kind ? indexed_row(column, value) : 1;
+  if (first == 0) return 0;
+  for (int row = first; row <= rowcount(); ++row) {
     if (compare(rows().at(row)->values[index], value, sensitivity) == 0) return row;
   }
   return 0;
+}
+
+// The first row that may hold the value, or 0. The index is built only for a second search of unchanged
+// rows: it costs more than one search, but each cell painted and each move in a long list searches.
+int datastore::indexed_row(const QString& column, const scalar& value) const {
+  if (index_.version != rows().version() || index_.column != column) {
+    index_ = {rows().version(), column};
+    return 1;
+  }
+  const auto key = [](const scalar& held) { return held.to_string().toCaseFolded(); };
+  if (index_.rows.isEmpty()) {
+    index_.rows.reserve(rowcount());
+    const int index = index_of(column);
+    for (int row = rowcount(); row >= 1; --row) index_.rows[key(rows().at(row)->values[index])] = row;
+  }
+  return index_.rows.value(key(value));
 }
 
 scalar datastore::evaluate(const QString& expression, int row) const {

@@ -70,6 +70,13 @@ int fetch(QSqlQuery& query, const std::function<void(row&&)>& take) {
   return count;
 }
 
+// Qt binds by name in a fraction of the time that it takes by position.
+QStringList mark_names(std::size_t count) {
+  QStringList names;
+  for (std::size_t index = 0; index < count; ++index) names << ":v" + QString::number(index);
+  return names;
+}
+
 // The engine's own words, without what the drivers wrap around them.
 QString reason(const QSqlError& error) {
   static const QRegularExpression wrapping(R"(\A(\[[^\]]*\])*\s*(ERROR:\s*)?|;\nError while [\s\S]*)");
@@ -152,7 +159,7 @@ outcome connection::run_once(const QString& statement) {
 }
 
 outcome connection::run_prepared(const QString& statement, std::span<const row> values,
-                                 const std::function<void(row&&)>& take) {
+    const std::function<void(row&&)>& take, const QStringList& names) {
   if (!reachable()) return {.failure = connection_lost};
 
   // Out of the cache while it runs, in case `take` runs the same statement.
@@ -166,7 +173,13 @@ outcome connection::run_prepared(const QString& statement, std::span<const row> 
 
   int position = 0;
   for (const row& part : values) {
-    for (const scalar& value : part) query->bindValue(position++, to_variant(value));
+    for (const scalar& value : part) {
+      if (names.isEmpty()) {
+        query->bindValue(position++, to_variant(value));
+      } else {
+        query->bindValue(names[position++], to_variant(value));
+      }
+    }
   }
   // A kept statement would fill the gaps with the values of its last run.
   if (position != query->boundValues().size()) return {.failure = "The statement lacks some of its values."};
@@ -182,19 +195,22 @@ outcome connection::run_prepared(const QString& statement, std::span<const row> 
 }
 
 outcome connection::insert(const QString& statement, int width, std::span<const row> rows) {
-  const QString marks = u'(' + QStringList(width, "?").join(u',') + u')';
-  const auto statement_for = [&](std::size_t count) {
-    return statement + QStringList(count, marks).join(u',');
-  };
   const std::size_t batch = std::max(values_per_insert / width, 1);
-  if (rows.size() <= batch) return run_prepared(statement_for(rows.size()), rows, {});
+  const QStringList names = mark_names(std::min(batch, rows.size()) * width);
+  const auto statement_for = [&](std::size_t count) {
+    QStringList tuples;
+    for (std::size_t index = 0; index < count; ++index)
+      tuples << u'(' + names.mid(index * width, width).join(u',') + u')';
+    return statement + tuples.join(u',');
+  };
+  if (rows.size() <= batch) return run_prepared(statement_for(rows.size()), rows, {}, names);
 
   const QString full_batch = statement_for(batch);
   outcome result = run_once("SAVEPOINT insert_rows");
   if (result.failure) return result;
   for (auto rest = rows; !rest.empty() && !result.failure;) {
     const std::size_t count = std::min(batch, rest.size());
-    result = run_prepared(count == batch ? full_batch : statement_for(count), rest.first(count), {});
+    result = run_prepared(count == batch ? full_batch : statement_for(count), rest.first(count), {}, names);
     rest = rest.subspan(count);
   }
   if (result.failure && run_once("ROLLBACK TO SAVEPOINT insert_rows").failure) spoiled_by_ = result.failure;

@@ -55,8 +55,9 @@ class connection {
 
   static std::unique_ptr<connection> through_odbc(const QString& target, const QString& user,
                                                   const QString& password);
+  // `names` are those of the statement's marks, unless each is a "?".
   outcome run_prepared(const QString& statement, std::span<const row> values,
-                       const std::function<void(row&&)>& take);
+    const std::function<void(row&&)>& take, const QStringList& names = {});
   bool reachable();
   outcome failed(const QSqlError& error);
 

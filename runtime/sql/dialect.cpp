@@ -9,6 +9,8 @@ namespace sql {
 namespace {
 
 constexpr int lock_wait_ms = 4000;
+constexpr int page_cache_kb =
+    32'000;  // at most; with the usual 2,000 a report reads the same pages over and over
 
 // PostgreSQL's LIKE regards case and takes the backslash for an escape; SQLite's does neither.
 QString with_plain_like(const QString& statement) {
@@ -36,7 +38,8 @@ const dialect& dialect_of(engine which) {
       .driver = "QSQLITE",
       .session_statements = {QString("PRAGMA busy_timeout = %1").arg(lock_wait_ms),
                              "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL",
-                             "PRAGMA temp_store = MEMORY"},
+                             "PRAGMA temp_store = MEMORY",
+                             QString("PRAGMA cache_size = -%1").arg(page_cache_kb)},
       .locking_clause = "",  // beginning the transaction has locked the whole file
       .duplicate_key_text = "UNIQUE constraint failed",
       .translate = [](const QString& statement) { return statement; },

@@ -104,6 +104,7 @@ std::vector<strip> lay_out_body(const datastore& data, int width) {
   if (layout.style == presentation::form) {
     body.add(layout.detail, data.getrow(), data.getrow());
   } else {
+    if (layout.detail.height > 0) body.strips.reserve(data.rowcount() + 1);
     body.add_rows(1, 1, data.rowcount());
   }
   body.add(layout.summary, data.rowcount(), data.rowcount());

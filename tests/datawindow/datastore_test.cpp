@@ -84,6 +84,26 @@ TEST_P(datastore_test, lifting_a_filter_restores_order_and_statuses) {
   EXPECT_THAT(act::shown(pets, "name"), ElementsAre("Tom", "rex", "new", "Ada"));
 }
 
+// Each is asked twice, since only a repeated search goes through the index.
+TEST_P(datastore_test, findvalue_gives_the_first_match_among_the_rows_as_they_are_now) {
+  const auto found = [&](const char* column, const scalar& value, Qt::CaseSensitivity sensitivity) {
+    const int first = pets.findvalue(column, value, sensitivity);
+    EXPECT_EQ(pets.findvalue(column, value, sensitivity), first);
+    return first;
+  };
+  pets.appendrow({4, "Rex", 3});
+  EXPECT_EQ(found("name", "Rex", Qt::CaseInsensitive), 2);
+  EXPECT_EQ(found("name", "Rex", Qt::CaseSensitive), 4);
+  EXPECT_EQ(found("name", "Zed", Qt::CaseSensitive), 0);
+  EXPECT_EQ(found("age", "5", Qt::CaseSensitive), 3);
+  EXPECT_EQ(found("age", 4, Qt::CaseSensitive), 0);
+  EXPECT_EQ(found("age", 3, Qt::CaseSensitive), 2);
+  pets.setitem(2, "age", 9);
+  EXPECT_EQ(found("age", 3, Qt::CaseSensitive), 4);
+  pets.setfilter("id > 1");
+  EXPECT_EQ(found("age", 3, Qt::CaseSensitive), 3);
+}
+
 TEST_P(datastore_test, raises_row_changes_once) {
   pets.setrow(1);
   pets.setrow(3);
