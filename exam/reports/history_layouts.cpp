@@ -94,7 +94,8 @@ const definition d_rpt_exam_history{
         "c.category_desc, r.user_correct, r.exam_date, r.user_name, ex.exam_name "
         "FROM exam_question e, question q, category c, exam_result r, exam ex "
         "WHERE e.question_id = q.question_id AND q.category_id = c.category_id AND r.exam_id = e.exam_id "
-        "AND e.exam_question_no = r.exam_question_no AND e.exam_id = ex.exam_id",
+        "AND e.exam_question_no = r.exam_question_no AND e.exam_id = ex.exam_id "
+        "ORDER BY r.exam_result_id",  // rows that come attempt by attempt sort much faster
     .columns = result_columns,
     .sort = "exam_result_id A, category_desc A",
     .header = report::page_header("Exam History Detail Report", 128),

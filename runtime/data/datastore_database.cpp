@@ -1,4 +1,6 @@
 // How a datastore reads and writes the database.
+#include <algorithm>
+
 #include "runtime/data/datastore.h"
 #include "runtime/data/table_writer.h"
 #include "runtime/sql/text.h"
@@ -49,7 +51,8 @@ void datastore::resetupdate() {
 }
 
 bool datastore::has_pending_changes() const {
-  return !layout_.update.table.isEmpty() && (deletedcount() > 0 || modifiedcount() > 0);
+  return !layout_.update.table.isEmpty() &&
+         (deletedcount() > 0 || std::ranges::any_of(rows().all(), &row::is_modified));
 }
 
 int datastore::report_failure() {

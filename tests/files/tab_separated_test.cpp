@@ -8,10 +8,18 @@
 
 namespace {
 
-using files::parse_records;
 using files::record;
 using testing::ElementsAre;
 constexpr auto null = std::nullopt;
+
+std::vector<record> parse_records(QStringView text, int first_line = 1) {
+  std::vector<record> records;
+  files::read_records(text, first_line, [&](const record& next) {
+    records.push_back(next);
+    return true;
+  });
+  return records;
+}
 
 TEST(tab_separated, splits_and_unquotes_fields) {
   const std::pair<QString, decltype(record::fields)> cases[] = {

@@ -48,11 +48,14 @@ std::optional<QString> read_values(const files::record& record, const std::vecto
 
 import_result import_text(datastore& target, QStringView text, int first_line) {
   std::vector<std::vector<scalar>> rows;
-  for (const files::record& record : files::parse_records(text, first_line)) {
+  std::optional<import_error> error;
+  files::read_records(text, first_line, [&](const files::record& record) {
     if (auto reason = read_values(record, target.dataobject().columns, rows.emplace_back())) {
-      return {.error = import_error{record.line, std::move(*reason)}};
+      error = {record.line, std::move(*reason)};
     }
-  }
+    return !error;
+  });
+  if (error) return {.error = error};
   for (std::vector<scalar>& values : rows) target.appendrow(std::move(values));
   return {.rows_added = static_cast<int>(rows.size())};
 }

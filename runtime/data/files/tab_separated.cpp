@@ -71,15 +71,13 @@ class record_parser {
 
 }  // namespace
 
-std::vector<record> parse_records(QStringView text, int first_line) {
+void read_records(QStringView text, int first_line, const std::function<bool(const record&)>& take) {
   record_parser parser(text);
   parser.skip_to_line(first_line);
-  std::vector<record> records;
   while (!parser.at_end()) {
-    record next = parser.take_record();
-    if (!std::ranges::all_of(next.fields, is_blank)) records.push_back(std::move(next));
+    const record next = parser.take_record();
+    if (!std::ranges::all_of(next.fields, is_blank) && !take(next)) return;
   }
-  return records;
 }
 
 }  // namespace files

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct record {
 // The records of a text with "\n" line endings, from line `first_line` on, in time linear in the text.
 // A field wholly in double quotes is unquoted and may hold doubled quotes, tabs and line breaks; any other
 // quote is literal. Lines with nothing but blanks and tabs are skipped.
-std::vector<record> parse_records(QStringView text, int first_line = 1);
+// `take` gets one at a time, and gives false to stop.
+void read_records(QStringView text, int first_line, const std::function<bool(const record&)>& take);
 
 }  // namespace files
