@@ -159,7 +159,7 @@ outcome connection::run_once(const QString& statement) {
 }
 
 outcome connection::run_prepared(const QString& statement, std::span<const row> values,
-    const std::function<void(row&&)>& take, const QStringList& names) {
+                                 const std::function<void(row&&)>& take, const QStringList& names) {
   if (!reachable()) return {.failure = connection_lost};
 
   // Out of the cache while it runs, in case `take` runs the same statement.

@@ -57,7 +57,7 @@ class connection {
                                                   const QString& password);
   // `names` are those of the statement's marks, unless each is a "?".
   outcome run_prepared(const QString& statement, std::span<const row> values,
-    const std::function<void(row&&)>& take, const QStringList& names = {});
+                       const std::function<void(row&&)>& take, const QStringList& names = {});
   bool reachable();
   outcome failed(const QSqlError& error);
 
