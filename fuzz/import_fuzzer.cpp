@@ -48,6 +48,15 @@ QString with_every_field_quoted(const files::record& record) {
   return fields.join(u'\t');
 }
 
+std::vector<files::record> parse_records(QStringView text) {
+  std::vector<files::record> records;
+  files::read_records(text, 1, [&](const files::record& next) {
+    records.push_back(next);
+    return true;
+  });
+  return records;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -55,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   require(!text.contains(u'\r'), "line endings are plain");
   check_import(text, 1);
   check_import(text, 2);
-  for (const files::record& record : files::parse_records(text)) {
-    const auto again = files::parse_records(with_every_field_quoted(record));
+  for (const files::record& record : parse_records(text)) {
+    const auto again = parse_records(with_every_field_quoted(record));
     require(again.size() == 1 && again.front().fields == record.fields, "quoting keeps any field as it is");
   }
   return 0;
