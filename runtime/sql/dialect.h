@@ -17,7 +17,6 @@ struct dialect {
 
   // The login statements, with the arguments ":name" and ":hash".
   QString find_login;
-  QString find_right_to_manage;
   QString create_login;
   QString join_pos;
   QString drop_login;

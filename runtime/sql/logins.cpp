@@ -42,10 +42,6 @@ bool login_exists(transaction& database, const QString& name) {
   return database.select(statement, {name.toLower()}).has_value();
 }
 
-bool may_manage_logins(transaction& database) {
-  return database.select(dialect_of(database.engine()).find_right_to_manage).has_value();
-}
-
 int create_login(transaction& database, const QString& name, const std::optional<QString>& password) {
   return run(database, &dialect::create_login, name, password);
 }

@@ -14,9 +14,6 @@ bool is_plain_identifier(const QString& name);
 // False also when the question fails, which `sqlcode` then tells.
 bool login_exists(transaction& database, const QString& name);
 
-// Whether the user who is logged on may create and drop logins.
-bool may_manage_logins(transaction& database);
-
 // Without a password nobody can log on as the name. An empty password and a name in use are errors.
 int create_login(transaction& database, const QString& name, const std::optional<QString>& password);
 

@@ -38,6 +38,11 @@ bool delete_rights(const QString& name, int user_type) {
   return delete_all(memberships, name) && delete_all(d_pfcsecurity_info_user_delete, name);
 }
 
+bool remove_any_login(const QString& name) {
+  if (!sql::login_exists(*SQLCA, name)) return SQLCA->sqlcode != sql::error;
+  return sql::drop_login(*SQLCA, name) == sql::ok;
+}
+
 int report_undropped_login() { return report("Revoke User", "Unable to remove user from database. "); }
 
 }  // namespace
@@ -61,12 +66,13 @@ int drop_login(const QString& name) {
   return report_undropped_login();
 }
 
-int delete_rows(const QString& name, int user_type) {
-  // Or the name would vanish from the trees and still log on.
-  if (!sql::may_manage_logins(*SQLCA)) return report_undropped_login();
-  if (committed(delete_rights(name, user_type) && delete_all(d_pfcsecurity_user_info, name))) return success;
-  SQLCA->of_sqlcode_message("Delete", name + " could not be deleted.");
-  return failure;
+int delete_account(const QString& name, int user_type) {
+  const bool rows_gone = delete_rights(name, user_type) && delete_all(d_pfcsecurity_user_info, name);
+  if (rows_gone && !remove_any_login(name)) {
+    SQLCA->rollback();
+    return report_undropped_login();
+  }
+  return SQLCA->of_endtran(rows_gone, "Delete", name + " could not be deleted.");
 }
 
 // The database disregards the case of a name, but the logon derives a password only for the built-in user's

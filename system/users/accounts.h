@@ -11,8 +11,8 @@ namespace accounts {
 // A user's first password is the name; nobody can log on as a group. A name in use is a failure.
 int add_login(const QString& name, int user_type);
 int drop_login(const QString& name);
-// The name's memberships, its allocations and its own row.
-int delete_rows(const QString& name, int user_type);
+// The name's memberships, allocations, row and login, all or none: no name vanishes and still logs on.
+int delete_account(const QString& name, int user_type);
 
 // What the logon will hand to the database when `typed` is entered for the login; empty when the logon
 // could not take it.

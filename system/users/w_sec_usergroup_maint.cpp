@@ -120,7 +120,7 @@ void w_sec_usergroup_maint::ue_delete_item() {
 
 // The item stays until its rows are gone for good.
 void w_sec_usergroup_maint::delete_account(const QString& name) {
-  if (accounts::delete_rows(name, ii_usertype) != success) return;
+  if (accounts::delete_account(name, ii_usertype) != success) return;
   name_tree& tree = current_tree();
   remove_current_item();
   tree.of_resetupdate();
@@ -129,7 +129,6 @@ void w_sec_usergroup_maint::delete_account(const QString& name) {
   } else {
     tv_users.of_refresh();
   }
-  accounts::drop_login(name);
 }
 
 // It is selected first, so that the selection passes to a neighbour, which becomes the current item.

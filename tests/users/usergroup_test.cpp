@@ -143,6 +143,9 @@ TEST_P(usergroup_test, allocations_go_without_memberships_and_members_outlive_th
   fail_once(GetParam() == sql::engine::sqlite ? "DELETE FROM database_logins" : "drop_login");
   user.expect_message("Unable to remove user from database. ");
   act::menu("Delete Item");
+  EXPECT_EQ(db.count("security_users", "name = 'bob'"), 1);
+  expect_deletion("Delete User");
+  act::menu("Delete Item");
 
   items::double_click(users(), "Ann");
   items::double_click(groups(), "Students");
