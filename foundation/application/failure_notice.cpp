@@ -20,6 +20,7 @@ std::optional<notice> waiting;
 
 // What fails while the box is up, such as a list read for painting, is covered by it.
 void show_waiting() {
+  if (!waiting) return;
   const auto [title, text, reason] = *waiting;
   messagebox(text.isEmpty() ? "Database Error" : title, (text + "\n\n" + reason).trimmed(),
              box_icon::stopsign);
