@@ -44,10 +44,10 @@ QVariant to_variant(const scalar& value) {
   return text.isNull() ? QStringLiteral("") : to_driver_text(std::move(text));
 }
 
-scalar to_scalar(const QVariant& value) {
+scalar to_scalar(QVariant value) {
   if (value.isNull()) return {};
   switch (value.typeId()) {
-    case QMetaType::QString: return from_driver_text(*static_cast<const QString*>(value.constData()));
+    case QMetaType::QString: return from_driver_text(std::move(*static_cast<QString*>(value.data())));
     case QMetaType::LongLong: return *static_cast<const qint64*>(value.constData());
     case QMetaType::Double: return value.toDouble();
     case QMetaType::QDate: return value.toDate();

@@ -1,6 +1,7 @@
 #include "runtime/sql/driver_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sql {
 namespace {
@@ -10,8 +11,22 @@ constexpr QStringView fragile = u"\uFEFF\uFFFE\uFFFF";
 constexpr QStringView reserved = u"\uFDEC\uFDED\uFDEE\uFDEF";
 constexpr QChar escape = reserved.back();
 
+// Every text read or written passes here, and most have no unit with its top bit set: four are tested at
+// once.
+bool has_high_unit(QStringView text) {
+  constexpr qsizetype units_in_word = 4;
+  quint64 all = 0;
+  for (; text.size() >= units_in_word; text = text.sliced(units_in_word)) {
+    quint64 word = 0;
+    std::memcpy(&word, text.utf16(), sizeof word);
+    all |= word;
+  }
+  for (const QChar unit : text) all |= unit.unicode();
+  return (all & 0x8000'8000'8000'8000) != 0;
+}
+
 bool has_any(const QString& text, QStringView units) {
-  return std::ranges::any_of(units, [&](QChar unit) { return text.contains(unit); });
+  return has_high_unit(text) && std::ranges::any_of(units, [&](QChar unit) { return text.contains(unit); });
 }
 
 }  // namespace
