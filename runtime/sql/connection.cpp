@@ -238,13 +238,39 @@ outcome connection::commit() {
   if (!in_transaction_) return {};
   if (lost_) return {.failure = connection_lost};
   if (spoiled_by_) return {.failure = spoiled_by_};
+  std::optional<qint64> id;
+  if (outcome asked = read_transaction_id(id); asked.failure) return asked;
   if (!database_.commit()) {
     const outcome result = failed(database_.lastError());
+    if (lost_ && id && committed_after_all(*id)) return {};
     spoiled_by_ = result.failure;
     return result;
   }
   in_transaction_ = false;
   return {};
+}
+
+// The server's id of the open transaction, once it has written. SQLite cannot lose the answer to a commit.
+outcome connection::read_transaction_id(std::optional<qint64>& id) {
+  if (dialect_.engine != engine::postgresql) return {};
+  QSqlQuery query(database_);
+  if (!query.exec("SELECT txid_current_if_assigned()") || !query.next()) return failed(query.lastError());
+  if (!query.value(0).isNull()) id = query.value(0).toLongLong();
+  return {};
+}
+
+// A server can commit and lose the connection before it says so. Were the user told of a failure, trying
+// again would store everything twice.
+bool connection::committed_after_all(qint64 id) {
+  in_transaction_ = false;  // whatever became of it, the lost connection has ended it
+  if (!reachable()) {
+    in_transaction_ = true;
+    return false;
+  }
+  QSqlQuery query(database_);
+  query.prepare("SELECT txid_status(?)");
+  query.addBindValue(id);
+  return query.exec() && query.next() && query.value(0).toString() == "committed";
 }
 
 outcome connection::rollback() {

@@ -19,6 +19,7 @@ struct outcome {
 
 // What a `transaction` talks through: Qt's driver, with the prepared statements kept for reuse.
 // After losing its server it logs on again for the first statement outside the lost transaction.
+// A commit whose answer was lost counts as done if the server, once reached again, says it is.
 class connection {
  public:
   static std::unique_ptr<connection> to_file(const QString& path);
@@ -59,6 +60,8 @@ class connection {
   outcome run_prepared(const QString& statement, std::span<const row> values,
                        const std::function<void(row&&)>& take, const QStringList& names = {});
   bool reachable();
+  outcome read_transaction_id(std::optional<qint64>& id);
+  bool committed_after_all(qint64 id);
   outcome failed(const QSqlError& error);
 
   const dialect& dialect_;

@@ -1,10 +1,13 @@
 // Grading while the process dies, the server goes away, or a whole class does the same.
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 
 #include <deque>
 
 #include "fault_test.h"
 #include "other_user.h"
+#include "runtime/sql/text.h"
 #include "tests/support/test_server.h"
 
 namespace {
@@ -72,6 +75,54 @@ TEST_P(grading_on_server, that_stops_is_reported_and_can_be_repeated_once_it_is_
     EXPECT_EQ(stored_attempts(db), one_attempt);
     EXPECT_EQ(exam.verdict(), "FAILED");
   }
+}
+
+// While it lives, a commit on the server waits for a standby that does not exist.
+class missing_standby {
+ public:
+  missing_standby() { name_standby("nowhere"); }
+  ~missing_standby() { name_standby(""); }
+
+ private:
+  void name_standby(const QString& names) {
+    test_server::connect(server_);
+    ASSERT_EQ(server_.execute_alone("ALTER SYSTEM SET synchronous_standby_names = " + sql::literal(names)),
+              0);
+    ASSERT_EQ(server_.execute_alone("SELECT pg_reload_conf()"), 0);
+    const QDeadlineTimer patience(5000);
+    while (server_.select_value("SHOW synchronous_standby_names").to_string() != names) {
+      ASSERT_FALSE(patience.hasExpired());
+      QThread::msleep(20);
+    }
+  }
+
+  sql::transaction server_;
+};
+
+// The server commits, but its answer never reaches the program, which is cut off while the server waits.
+TEST_P(grading_on_server, whose_commit_is_stored_but_unanswered_counts_as_saved) {
+  add_exam(db, short_exam);
+  exam_driver exam(user);
+  take_short_exam(exam);
+
+  QStringList told;
+  QProcess cutter;
+  {
+    const missing_standby standby;
+    cutter.setProcessEnvironment(test_server::client_environment());
+    cutter.start(
+        "bash",
+        {"-c",
+         "for try in $(seq 200); do sleep 0.05; psql -Atc \"SELECT count(pg_terminate_backend(pid)) "
+         "FROM pg_stat_activity WHERE wait_event = 'SyncRep'\" | grep -qx 1 && exit 0; done; exit 1"});
+    ASSERT_TRUE(cutter.waitForStarted());
+    told = told_during([&] { act::click(exam.start_page().cb_end); });
+    ASSERT_TRUE(cutter.state() == QProcess::NotRunning || cutter.waitForFinished());
+  }
+  EXPECT_EQ(cutter.exitCode(), 0) << "The commit did not wait";
+  EXPECT_THAT(told, ElementsAre("To start a new exam, click on the 'Clear' button then the 'Open' button."));
+  EXPECT_EQ(stored_attempts(db), one_attempt);
+  EXPECT_EQ(exam.verdict(), "FAILED");
 }
 
 TEST_P(grading_on_server, by_a_whole_class_at_once_stores_every_attempt_under_its_own_id) {

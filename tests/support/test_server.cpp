@@ -36,6 +36,17 @@ sql::server_address address(const QString& database) {
 
 setup::account administrator() { return {"postgres", qEnvironmentVariable("EXAMORA_TEST_PG_PASSWORD")}; }
 
+QProcessEnvironment client_environment() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const sql::server_address server = address(setup::maintenance_database);
+  environment.insert("PGHOST", server.host);
+  environment.insert("PGPORT", QString::number(server.port));
+  environment.insert("PGDATABASE", server.database);
+  environment.insert("PGUSER", administrator().user);
+  environment.insert("PGPASSWORD", administrator().password);
+  return environment;
+}
+
 void connect(sql::transaction& connection, const QString& database) {
   if (connection.connect_server(address(database), administrator().user, administrator().password) !=
       sql::ok) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QProcessEnvironment>
+
 #include "app/setup/databases.h"
 
 // The throw-away PostgreSQL server that scripts/with-postgres runs beside the suite.
@@ -10,6 +12,9 @@ void require();
 
 sql::server_address address(const QString& database);
 setup::account administrator();
+
+// For psql, as the administrator.
+QProcessEnvironment client_environment();
 
 // As the server's administrator. Throws when that fails.
 void connect(sql::transaction& connection, const QString& database = setup::maintenance_database);
