@@ -1,7 +1,5 @@
 #include "dravo/maintenance/vuo_datawindow.h"
 
-#include <QVBoxLayout>
-
 #include "dravo/maintenance/criteria.h"
 #include "foundation/application/n_tr.h"
 #include "runtime/sql/text.h"
@@ -24,10 +22,6 @@ vuo_datawindow::vuo_datawindow(QWidget* parent, const dw::definition& layout, co
   setFrameStyle(StyledPanel | Sunken);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  preview_.hide();
-  auto* cover = new QVBoxLayout(this);
-  cover->setContentsMargins({});
-  cover->addWidget(&preview_);
 }
 
 void vuo_datawindow::of_scroll(const QString& as_type) {
@@ -56,9 +50,7 @@ int vuo_datawindow::of_update() {
 
 void vuo_datawindow::of_preview(bool ab_preview) {
   if (ab_preview) accepttext();
-  setFocusProxy(ab_preview ? &preview_ : nullptr);
-  preview_.setVisible(ab_preview);
-  preview_.raise();
+  preview_.show_over_parent(ab_preview);
 }
 
 void vuo_datawindow::changed(change what) {

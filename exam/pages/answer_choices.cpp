@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "exam/engine/answer_letters.h"
 #include "exam/pages/page_style.h"
 #include "foundation/application/failure_notice.h"
 #include "foundation/application/n_tr.h"
@@ -21,7 +22,7 @@ constexpr int chosen_color = colors::rgb(0xd5, 0xe6, 0xfa);
 
 void add_card(band& cards, int position, int pitch, const typeface& type) {
   const QString name = QString("q%1").arg(position);
-  const QString letter = QString("(%1)").arg(QChar('A' + position - 1));
+  const QString letter = QString("(%1)").arg(answer_letter(position));
   const property shown = position == 1 ? property(true) : computed_by("not isnull(" + name + ")");
   const property ground = computed_by(
       QString("if(display_answer_rb = '%1', %2, %3)").arg(position).arg(chosen_color).arg(colors::window));

@@ -1,5 +1,6 @@
 #include "exam/pages/answer_page.h"
 
+#include "exam/engine/answer_letters.h"
 #include "exam/engine/question_lists.h"
 #include "exam/pages/page_style.h"
 #include "runtime/ui/look.h"
@@ -34,8 +35,7 @@ object caption(QString name, QString text, int top) {
 }
 
 object letter(QString name, const QString& position, int top) {
-  const QString shown = "if(%1 = 1, 'A)', if(%1 = 2, 'B)', if(%1 = 3, 'C)', if(%1 = 4, 'D)', ''))))";
-  return compute(std::move(name), shown.arg(position), {680, top, 110, card_height})
+  return compute(std::move(name), lettered_position(position), {680, top, 110, card_height})
       .font(reading_type)
       .bold();
 }

@@ -1,10 +1,13 @@
 #include "exam/question_bank/d_answers.h"
 
+#include "exam/engine/answer_letters.h"
+#include "exam/engine/ordering.h"
+
 using namespace dw;
 
 namespace {
 
-constexpr int letters = 4;
+constexpr int letters = exam_engine::answer_positions;
 constexpr int line_height = 68;
 constexpr int wrapped_inset = 8;  // a wrapped text starts at its top, while a single line is centred
 
@@ -23,7 +26,7 @@ std::vector<object> lettered_answers() {
   for (int index = 0; index < letters; ++index) {
     const int top = index * answer_spacing + (answer_spacing - line_height) / 2;
     const QString name = QString("q%1").arg(index + 1);
-    const QChar letter(u'A' + index);
+    const QChar letter = exam_engine::answer_letter(index + 1);
     objects.push_back(label(QString("(%1)").arg(letter), {140, top, 110, line_height})
                           .named(QString("t_") + letter.toLower())
                           .bold()
@@ -70,9 +73,7 @@ const definition d_mt_load_exam_explanation_ans{
     .detail =
         {.height = 220,
          .objects = {label("Correct Answer(s):", {18, 24, 460, line_height}).bold(),
-                     compute("c_correct_letter",
-                             "if(correct_answer = 1, 'A)', if(correct_answer = 2, 'B)', "
-                             "if(correct_answer = 3, 'C)', if(correct_answer = 4, 'D)', ''))))",
+                     compute("c_correct_letter", exam_engine::lettered_position("correct_answer"),
                              {490, 24, 90, line_height})
                          .bold(),
                      column("correct_answer_text", {590, 24 + wrapped_inset, 0, 184}).wrapped().filling()}},

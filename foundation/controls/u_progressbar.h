@@ -14,8 +14,6 @@ class u_progressbar : public QProgressBar {
  public:
   u_progressbar(QWidget* parent, const box& place);
 
-  void of_setminimum(int minimum) { setMinimum(minimum); }
-  void of_setmaximum(int maximum) { setMaximum(maximum); }
   // A position outside the range counts as the nearer end.
   void of_setposition(int position);
   void of_setmessagetext(const QString& message);

@@ -10,6 +10,13 @@ namespace {
 
 using kind = scalar::kind;
 
+// Halves go away from zero, also those that binary fractions leave a hair short.
+double round_half_up(double value, int decimals) {
+  constexpr double hair = 1 + 1e-14;
+  const double factor = std::pow(10.0, decimals);
+  return std::round(value * factor * hair) / factor;
+}
+
 QString format_number(double value, const QString& format) {
   const bool percent = format.endsWith(u'%');
   const QString digits = percent ? format.chopped(1) : format;
@@ -94,12 +101,6 @@ scalar converted(scalar value, column_type type) {
     case kind::datetime: return value.as_datetime();
     default: return value.as_string();
   }
-}
-
-double round_half_up(double value, int decimals) {
-  constexpr double hair = 1 + 1e-14;
-  const double factor = std::pow(10.0, decimals);
-  return std::round(value * factor * hair) / factor;
 }
 
 }  // namespace dw

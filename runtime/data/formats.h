@@ -15,7 +15,4 @@ std::optional<scalar> parse_entry(const QString& entry, column_type type);
 // The value as the column holds it; null when it cannot be read that way.
 scalar converted(scalar value, column_type type);
 
-// Halves go away from zero, also those that binary fractions leave a hair short.
-double round_half_up(double value, int decimals = 0);
-
 }  // namespace dw

@@ -1,9 +1,6 @@
 #include "runtime/ui/treeview.h"
 
-#include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <ranges>
@@ -17,7 +14,6 @@ namespace ui {
 namespace {
 
 constexpr int picture_pixels = 16;
-constexpr int row_pixels = 19;
 constexpr int drag_scroll_milliseconds = 120;
 
 }  // namespace
@@ -199,10 +195,6 @@ void treeview::expandall(int handle) {
   }
 }
 
-void treeview::setdrophighlight(int handle) {
-  if (std::exchange(drop_highlight_, handle) != handle) viewport()->update();
-}
-
 // The mouse is handled here and not by Qt's view, which selects with either button, lets the selection
 // follow a moving pointer, and holds on to items across calls that may delete them.
 void treeview::mousePressEvent(QMouseEvent* event) {
@@ -249,51 +241,6 @@ void treeview::keyPressEvent(QKeyEvent* event) {
 QItemSelectionModel::SelectionFlags treeview::selectionCommand(const QModelIndex& /*index*/,
                                                                const QEvent* /*event*/) const {
   return QItemSelectionModel::ClearAndSelect;
-}
-
-void treeview::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
-                       const QModelIndex& index) const {
-  QTreeWidget::drawRow(painter, option, index);
-  if (handle_of(itemFromIndex(index)) != drop_highlight_) return;
-  QColor tint = QApplication::palette().color(QPalette::Highlight);
-  painter->save();
-  painter->setPen(tint);
-  tint.setAlpha(40);
-  painter->setBrush(tint);
-  painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-  painter->restore();
-}
-
-void treeview::dragwithin(QWidget* /*source*/, int handle) { setdrophighlight(handle); }
-
-void treeview::dragleave(QWidget* /*source*/) { end_drag_feedback(); }
-
-void treeview::dragwithin(QWidget* source, QPoint position) {
-  const QPoint inside = viewport()->mapFromParent(position);
-  drag_y_ = inside.y();
-  if (!drag_scroll_.isActive()) drag_scroll_.start();
-  dragwithin(source, handle_at(inside));
-}
-
-void treeview::dragdrop(QWidget* source, QPoint position) {
-  end_drag_feedback();
-  dragdrop(source, handle_at(viewport()->mapFromParent(position)));
-}
-
-void treeview::end_drag_feedback() {
-  drag_scroll_.stop();
-  setdrophighlight(0);
-}
-
-// Holding a drag at the top or bottom edge reaches the items that are out of view.
-void treeview::scroll_under_drag() {
-  if (!dragging()) return end_drag_feedback();
-  const int edge = scaled(row_pixels) / 2;
-  const int before = verticalScrollBar()->value();
-  if (drag_y_ < edge) verticalScrollBar()->setValue(before - 1);
-  if (drag_y_ >= viewport()->height() - edge) verticalScrollBar()->setValue(before + 1);
-  if (verticalScrollBar()->value() != before && drop_highlight_ != 0)
-    setdrophighlight(handle_at({0, drag_y_}));
 }
 
 QTreeWidgetItem* treeview::branch(int handle) const {

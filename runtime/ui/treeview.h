@@ -86,6 +86,8 @@ class treeview : public QTreeWidget, public drop_target {
                const QModelIndex& index) const override;
 
  private:
+  static constexpr int row_pixels = 19;
+
   class node;
   using QTreeWidget::clear;  // It would leave the handles behind.
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -21,6 +22,16 @@ page_preview::page_preview(QWidget* parent, const datastore& data)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   verticalScrollBar()->setSingleStep(scroll_step);
   horizontalScrollBar()->setSingleStep(scroll_step);
+  hide();
+  auto* cover = new QVBoxLayout(parent);
+  cover->setContentsMargins({});
+  cover->addWidget(this);
+}
+
+void page_preview::show_over_parent(bool on) {
+  parentWidget()->setFocusProxy(on ? this : nullptr);
+  setVisible(on);
+  raise();
 }
 
 void page_preview::refresh() {

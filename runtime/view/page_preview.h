@@ -9,9 +9,13 @@
 namespace dw {
 
 // Shows a datastore as it will print, the pages one below the other. Only those in view are painted.
+// It lies over the whole of its parent, usually the control of those rows, and starts hidden.
 class page_preview : public QAbstractScrollArea {
  public:
   page_preview(QWidget* parent, const datastore& data);
+
+  // While shown, it takes the focus that is given to its parent.
+  void show_over_parent(bool on);
 
   // For when the rows or the definition have changed.
   void refresh();

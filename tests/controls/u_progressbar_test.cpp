@@ -8,7 +8,7 @@ namespace {
 
 TEST(progress_bar, keeps_to_its_range_and_resets_to_its_first_message) {
   u_progressbar bar(nullptr, {0, 0, 654, 108});
-  bar.of_setmaximum(50);
+  bar.setMaximum(50);
   bar.of_setmessagetext("Not started");
   bar.of_setmessagetext("All done [100%v]");
   bar.of_setposition(70);
