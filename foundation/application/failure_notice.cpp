@@ -18,12 +18,15 @@ struct notice {
 
 std::optional<notice> waiting;
 
+// The database's own words seldom say what the program was doing.
+const QString unexplained = "The data could not be read from the database.";
+
 // What fails while the box is up, such as a list read for painting, is covered by it.
 void show_waiting() {
   if (!waiting) return;
   const auto [title, text, reason] = *waiting;
-  messagebox(text.isEmpty() ? "Database Error" : title, (text + "\n\n" + reason).trimmed(),
-             box_icon::stopsign);
+  messagebox(text.isEmpty() ? "Database Error" : title,
+             ((text.isEmpty() ? unexplained : text) + "\n\n" + reason).trimmed(), box_icon::stopsign);
   waiting.reset();
 }
 

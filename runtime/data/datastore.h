@@ -29,7 +29,9 @@ class datastore {
   definition& modify();
 
   // The list of a drop-down column, retrieved when it is first needed. Null for any other column.
+  // A list whose read failed is read again by `getchild_to_drop` and by the next retrieve of these rows.
   datastore* getchild(const QString& column) const;
+  datastore* getchild_to_drop(const QString& column);
   void reset_children() { children_.clear(); }
 
   // The database. `retrieve` gives the number of rows, or `failure` and no rows.
@@ -117,6 +119,12 @@ class datastore {
     std::vector<datastore*> users;  // the owner first
   };
 
+  struct child_list {
+    std::unique_ptr<datastore> rows;
+    bool unread = false;  // its read failed
+  };
+  void read_child(child_list& child) const;
+
   int index_of(const QString& column) const;
   int indexed_row(const QString& column, const scalar& value) const;
   std::vector<scalar> typed(std::vector<scalar> values) const;
@@ -135,7 +143,7 @@ class datastore {
   sql::arguments arguments_;
   int current_ = 0;
   mutable evaluator evaluator_{*this};
-  mutable std::map<QString, std::unique_ptr<datastore>> children_;
+  mutable std::map<QString, child_list> children_;
 
   struct value_index {
     quint64 version = 0;

@@ -32,6 +32,9 @@ int datastore::retrieve(const sql::arguments& values) {
   }
   apply_sort();
   if (!store.filter_text.isEmpty()) apply_filter();
+  for (auto& [column, child] : children_) {
+    if (child.unread) read_child(child);
+  }
   notify(change::rows, [](int) { return 1; });
 
   const int count = rowcount();

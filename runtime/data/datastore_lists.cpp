@@ -9,14 +9,28 @@ namespace dw {
 datastore* datastore::getchild(const QString& column) const {
   const definition* list = describe(column).edit.list;
   if (!list) return nullptr;
-  std::unique_ptr<datastore>& child = children_[column];
-  if (!child) {
-    child = std::make_unique<datastore>(*list, transaction_);
-    const bool reads_itself = transaction_ && !list->select.isEmpty() && list->arguments.isEmpty();
-    // An empty list must not pass for the truth. The event changes no rows.
-    if (reads_itself && child->retrieve() == failure) const_cast<datastore*>(this)->report_failure();
+  child_list& child = children_[column];
+  if (!child.rows) {
+    child.rows = std::make_unique<datastore>(*list, transaction_);
+    read_child(child);
   }
-  return child.get();
+  return child.rows.get();
+}
+
+datastore* datastore::getchild_to_drop(const QString& column) {
+  datastore* list = getchild(column);
+  if (child_list& child = children_[column]; list && child.unread) read_child(child);
+  return list;
+}
+
+// Painting asks for a list at every row, so one that failed is not read again there, where it would
+// bring up a box after each box while the server is gone. An empty list must not pass for the truth.
+// The event changes no rows.
+void datastore::read_child(child_list& child) const {
+  const definition& list = child.rows->dataobject();
+  const bool reads_itself = transaction_ && !list.select.isEmpty() && list.arguments.isEmpty();
+  child.unread = reads_itself && child.rows->retrieve() == failure;
+  if (child.unread) const_cast<datastore*>(this)->report_failure();
 }
 
 QString datastore::display_text(const object& shown, int row) const {

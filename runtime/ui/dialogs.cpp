@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "runtime/ui/look.h"
 #include "runtime/ui/units.h"
 #include "runtime/ui/window.h"
 
@@ -14,6 +16,8 @@ namespace ui {
 namespace {
 
 constexpr box file_dialog_place{0, 0, 3400, 1700};
+// What a title bar takes besides its title: the window's icon, its buttons and their margins.
+constexpr int title_bar_room = 100;
 
 QMessageBox::Icon icon_of(box_icon icon) {
   switch (icon) {
@@ -40,6 +44,17 @@ QList<QMessageBox::StandardButton> buttons_of(box_buttons buttons) {
   return qScopeGuard([] { QApplication::restoreOverrideCursor(); });
 }
 
+// A box sized to a short text would clip its title. Titles are drawn bold by most window managers.
+void make_room_for_title(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int wanted = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + scaled(title_bar_room);
+  grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 int show_message(const message& asked) {
   const auto pointer = arrow_pointer();
   const QString text = QString(asked.text).replace("\r\n", "\n").replace(u'\r', u'\n');
@@ -50,6 +65,7 @@ int show_message(const message& asked) {
   for (const auto button : buttons) box.addButton(button);
   box.setDefaultButton(buttons.value(asked.default_button - 1, buttons.first()));
   box.setEscapeButton(buttons.last());
+  make_room_for_title(box);
   const auto pressed = buttons.indexOf(static_cast<QMessageBox::StandardButton>(box.exec()));
   return static_cast<int>(pressed < 0 ? buttons.size() : pressed + 1);
 }

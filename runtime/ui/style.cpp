@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <algorithm>
+
 #include "runtime/ui/look.h"
 #include "runtime/ui/pictures.h"
 #include "runtime/ui/shapes.h"
@@ -25,6 +27,7 @@ int style::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWi
   constexpr int small_icon_size = 15;
   switch (metric) {
     case PM_MessageBoxIconSize: return scaled(message_icon_size);
+    case PM_ButtonMargin: return scaled(QProxyStyle::pixelMetric(metric, option, widget));
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
@@ -34,6 +37,17 @@ int style::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWi
     case PM_TabCloseIndicatorHeight: return scaled(small_icon_size);
     default: return QProxyStyle::pixelMetric(metric, option, widget);
   }
+}
+
+// The buttons that size themselves, as in message boxes, keep room around their text at any scale.
+QSize style::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                              const QWidget* widget) const {
+  constexpr int least_button_width = 80;
+  QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  if (type == CT_PushButton && button && !button->text.isEmpty())
+    result.setWidth(std::max(result.width(), scaled(least_button_width)));
+  return result;
 }
 
 int style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -29,6 +29,7 @@ definition list_of_codes(const object& item) {
 void dropdown_list::open(control& owner, const object& item, const QRect& field, const QString& typed,
                          chosen_handler chosen) {
   auto* list = new dropdown_list(owner, item, std::move(chosen));
+  owner.viewport()->update();  // the list may have been read again, and the field shows its text
   list->show_below(field, item.edit.list_width_percent);
   list->scrolltorow(
       list->findvalue(list->data_column_, owner.getitem(owner.getrow(), item.content), Qt::CaseInsensitive));
@@ -37,7 +38,8 @@ void dropdown_list::open(control& owner, const object& item, const QRect& field,
 }
 
 dropdown_list::dropdown_list(control& owner, const object& item, chosen_handler chosen)
-    : control(&owner, {}, item.edit.list ? owner.getchild(item.name)->dataobject() : list_of_codes(item)),
+    : control(&owner, {},
+              item.edit.list ? owner.getchild_to_drop(item.name)->dataobject() : list_of_codes(item)),
       display_column_(item.edit.list ? item.edit.display_column : "display"),
       data_column_(item.edit.list ? item.edit.data_column : "data"),
       chosen_(std::move(chosen)) {

@@ -1,6 +1,12 @@
+#include <QApplication>
+
+#include "exam/question_bank/w_mt_load_exam.h"
 #include "fault_test.h"
 
 namespace {
+
+using testing::Contains;
+using testing::Not;
 
 class failed_reads : public fault_test {};
 ON_EMBEDDED_ENGINE(failed_reads);
@@ -20,6 +26,41 @@ TEST_P(failed_reads, bring_up_one_box_however_many_fail_while_a_sheet_opens) {
           << name.toStdString() << " after " << allowed << " reads: " << told.join(" | ").toStdString();
       act::menu("Close");
     }
+  }
+}
+
+// The category lists fail while the question bank opens, and again when first needed; then the server is
+// back.
+TEST_P(failed_reads, fill_a_list_that_failed_when_it_is_next_needed) {
+  using tab_action = std::function<void(u_tab_load_exam&)>;
+  using tab_part = std::function<const dw::datastore&(u_tab_load_exam&)>;
+  const struct {
+    const char* when;
+    tab_action need;
+    tab_part showing;
+  } cases[] = {
+      {"dropped down",
+       [](u_tab_load_exam& tab) {
+         act::pick(tab.dw_arg, 1, "category_id", "Encryption");
+         // An empty list stays open, with nothing to pick.
+         if (QApplication::activePopupWidget()) act::press(Qt::Key_Escape);
+       },
+       [](u_tab_load_exam& tab) -> const dw::datastore& { return tab.dw_arg; }},
+      {"retrieved", [](u_tab_load_exam&) { act::menu("Open"); },
+       [](u_tab_load_exam& tab) -> const dw::datastore& { return tab.dw_enquiry_list; }},
+  };
+  const auto categories_fail = [](const QString& statement) { return statement.contains("FROM category"); };
+  for (const auto& [when, need, showing] : cases) {
+    SQLCA->veto = categories_fail;
+    EXPECT_EQ(told_during([&] { frame().of_open("w_mt_load_exam"); }).size(), 1) << when;
+    u_tab_load_exam& tab = static_cast<w_mt_load_exam*>(frame().getactivesheet())->tab_exam;
+    EXPECT_EQ(told_during([&] { need(tab); }).size(), 1) << when;
+    EXPECT_THAT(act::shown(showing(tab), "category_id"), Not(Contains("Encryption"))) << when;
+
+    SQLCA->veto = nullptr;
+    EXPECT_TRUE(told_during([&] { need(tab); }).empty()) << when;
+    EXPECT_THAT(act::shown(showing(tab), "category_id"), Contains("Encryption")) << when;
+    act::menu("Close");
   }
 }
 
