@@ -31,7 +31,8 @@ TEST(datastore_files, imported_rows_are_appended_as_new_and_exported_as_shown) {
                   {"id", "name", "legs"}, {3, null, null}, {2, "😀😀😀😀", -2}, {null, "=1", null}}));
 }
 
-TEST(datastore_files, one_bad_line_adds_no_row_and_is_named) {
+// A later bad line too, as the reader must stop at the first.
+TEST(datastore_files, the_first_bad_line_adds_no_row_and_is_named) {
   const std::pair<QString, QString> cases[] = {
       {"x", "id is not a whole number"},
       {"1.5", "id is not a whole number"},
@@ -43,7 +44,8 @@ TEST(datastore_files, one_bad_line_adds_no_row_and_is_named) {
   };
   for (const auto& [line, reason] : cases) {
     dw::datastore pets(d_pets);
-    const auto result = dw::import_text(pets, QString("1\t\"a\nb\"\n\n" + line + "\n2\tRex\n"));
+    const auto result =
+        dw::import_text(pets, QString("1\t\"a\nb\"\n\n" + line + "\n2\tRex\n1\tRex\t4\tx\tx\n"));
     ASSERT_TRUE(result.error) << line.toStdString();
     EXPECT_EQ(result.error->line, 4);
     EXPECT_TRUE(result.error->reason.startsWith(reason)) << result.error->reason.toStdString();
