@@ -39,7 +39,8 @@ class transactions : public testing::TestWithParam<sql::engine> {
 
 ON_BOTH_ENGINES(transactions);
 
-TEST_P(transactions, texts_come_back_unchanged) {
+// Texts that the drivers may mangle, whether they take them as values of their own or inside a larger one.
+std::vector<scalar> awkward_texts() {
   std::vector<scalar> texts{scalar(),
                             "",
                             QString(),
@@ -49,6 +50,8 @@ TEST_P(transactions, texts_come_back_unchanged) {
                             "a\\b\\",
                             "\\'",
                             "one\ntwo\r\nthree\r\t",
+                            "\x01\x1f\x7f",
+                            "\uFEFFmarked \uFEFF \uFFFE \uFFFF \uFDEC\uFDEF",
                             "007",
                             "Größe ＡＢ 漢字 😀"};
   // The drivers read long texts in pieces, which may end inside a character.
@@ -57,6 +60,11 @@ TEST_P(transactions, texts_come_back_unchanged) {
     texts.emplace_back(QString("😀").repeated(length / 2));
     texts.emplace_back("x" + QString("😀").repeated(length / 2));
   }
+  return texts;
+}
+
+TEST_P(transactions, texts_come_back_unchanged) {
+  const std::vector<scalar> texts = awkward_texts();
   for (int id = 0; const scalar& text : texts) {
     ASSERT_EQ(tr.execute("INSERT INTO exam_question_note VALUES (?, 1, 1, 'u', ?, ?)",
                          {++id, QDateTime::currentDateTime(), text}),
@@ -174,6 +182,34 @@ TEST_P(transactions, a_locking_read_makes_writers_wait_and_then_fail) {
   EXPECT_EQ(other.execute(raise_counter), sql::ok);
   other.commit();
   EXPECT_EQ(tr.select_value(read_counter), 2);
+}
+
+TEST_P(transactions, inserted_rows_keep_their_values) {
+  const std::vector<scalar> texts = awkward_texts();
+  const QDateTime moment({2024, 3, 31}, {14, 5, 9});
+  std::vector<sql::row> rows;
+  for (int id = 1; const scalar& text : texts) {
+    rows.push_back({id, id % 2 == 0 ? 2147483647 : -2147483647, id, "u", moment.addSecs(id), text});
+    ++id;
+  }
+  ASSERT_EQ(
+      tr.insert_rows("exam_question_note",
+                     {"exam_result_id", "exam_id", "exam_question_no", "user_name", "exam_date", "exam_note"},
+                     rows),
+      sql::ok)
+      << tr.sqlerrtext.toStdString();
+  EXPECT_EQ(tr.sqlnrows, std::ssize(rows));
+  std::vector<sql::row> back;
+  tr.query("SELECT * FROM exam_question_note ORDER BY exam_result_id", {},
+           [&](sql::row&& found) { back.push_back(std::move(found)); });
+  ASSERT_EQ(back.size(), rows.size());
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    SCOPED_TRACE(index + 1);
+    EXPECT_THAT(std::span(back[index]).first(4),
+                ElementsAre(rows[index][0], rows[index][1], rows[index][2], "u"));
+    EXPECT_EQ(back[index][4].as_datetime(), rows[index][4].as_datetime());
+    EXPECT_TRUE(back[index][5] == rows[index][5]) << "a text of " << rows[index][5].to_string().size();
+  }
 }
 
 TEST_P(transactions, many_rows_are_inserted_all_or_none) {
