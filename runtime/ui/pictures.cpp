@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QSvgRenderer>
 
+#include <memory>
+
 #include "runtime/ui/icon_strip.h"
 #include "runtime/ui/vector_icon.h"
 
@@ -14,9 +16,11 @@ QIcon load_picture(const QString& name) {
   if (name == "icons.bmp") return whole_icon_strip();
   const QString path = ":/pictures/" + name;
   if (name.contains(u'/') || !QFileInfo(path).isFile()) return {};
-  return vector_icon(name, QSvgRenderer(path).defaultSize(), [path](QPainter& painter, const QRectF& box) {
-    QSvgRenderer(path).render(&painter, box);
-  });
+  // Reading the file takes longer than drawing it, and an icon is drawn at several sizes.
+  auto drawing = std::make_shared<QSvgRenderer>(path);
+  const QSize shape = drawing->defaultSize();
+  return vector_icon(name, shape,
+                     [drawing](QPainter& painter, const QRectF& box) { drawing->render(&painter, box); });
 }
 
 }  // namespace
