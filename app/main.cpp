@@ -1,4 +1,8 @@
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
+
+#include <thread>
 
 #include "dravo/application/dravo.h"
 #include "dravo/classes.h"
@@ -9,6 +13,8 @@
 #include "system/classes.h"
 
 int main(int argc, char** argv) {
+  // Reading the font configuration takes about as long as reaching the display, so the two overlap.
+  const std::jthread font_configuration([] { FcInit(); });
   const QApplication qt(argc, argv);
   QApplication::setWindowIcon(ui::picture("examora.ico"));
   QApplication::setQuitOnLastWindowClosed(false);
