@@ -241,7 +241,7 @@ outcome connection::commit() {
   std::optional<qint64> id;
   if (outcome asked = read_transaction_id(id); asked.failure) return asked;
   if (!database_.commit()) {
-    const outcome result = failed(database_.lastError());
+    outcome result = failed(database_.lastError());
     if (lost_ && id && committed_after_all(*id)) return {};
     spoiled_by_ = result.failure;
     return result;
