@@ -109,11 +109,16 @@ int question_list::pfc_validation() {
   return failure;
 }
 
-int question_list::pfc_preupdate() { return gnv_app->of_generate_keys("quest_id", *this, "question_id"); }
+int question_list::pfc_preupdate() {
+  if (gnv_app->of_generate_keys("quest_id", *this, "question_id") != success) return failure;
+  saved_ids_.clear();
+  for (const int row : modifiedrows()) saved_ids_.push_back(getitem(row, "question_id"));
+  return success;
+}
 
 // The form has to hold what the list has stored, whatever the last search was for.
 int question_list::pfc_postupdate() {
   protect_stored_id();
-  u_tab_load_exam::of_retrieve_questions(bank_.dw_exam_question, d_mt_load_exam_question_detail.select);
+  bank_.dw_exam_question.of_take_saved(*this, saved_ids_);
   return success;
 }

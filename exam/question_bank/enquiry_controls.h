@@ -45,4 +45,6 @@ class question_list : public bank_control {
 
  private:
   void protect_stored_id();
+
+  std::vector<scalar> saved_ids_;
 };

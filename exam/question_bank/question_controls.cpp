@@ -13,6 +13,31 @@ void question_form::of_forget(int question_id) {
   if (const int row = findvalue("question_id", question_id)) rowsdiscard(row, row);
 }
 
+// Copying them is much quicker than reading the whole bank again, for an import of many questions.
+void question_form::of_take_saved(const dw::datastore& list, const std::vector<scalar>& ids) {
+  const dw::datastore& categories = *getchild("category_id");
+  std::vector<std::pair<int, int>> rows;  // of the list, and here or 0, looked up before any row is added
+  rows.reserve(ids.size());
+  for (const scalar& id : ids)
+    rows.emplace_back(list.findvalue("question_id", id), findvalue("question_id", id));
+  for (const auto& [from, row] : rows) {
+    const int category = categories.findvalue("category_id", list.getitem(from, "category_id"));
+    std::vector<scalar> values;
+    for (const dw::column_spec& column : dataobject().columns) {
+      const bool described = column.name == "short_desc" || column.name == "category_desc";
+      values.push_back(described ? categories.getitem(category, column.name)
+                                 : list.getitem(from, column.name));
+    }
+    if (row == 0) {
+      appendrow(std::move(values), dw::row_status::notmodified);
+      continue;
+    }
+    for (std::size_t index = 0; index < values.size(); ++index)
+      setitem(row, dataobject().columns[index].name, values[index]);
+    setitemstatus(row, dw::row_status::notmodified);
+  }
+}
+
 void question_form::rowfocuschanged(int currentrow) {
   u_dw::rowfocuschanged(currentrow);
   bank_.of_retrieve_answers();

@@ -14,6 +14,9 @@ class question_form : public bank_control {
   // Drops a question that is no longer in the database, with any changes to it.
   void of_forget(int question_id);
 
+  // Takes over the questions with these ids that `list` has stored, as stored rows.
+  void of_take_saved(const dw::datastore& list, const std::vector<scalar>& ids);
+
   void rowfocuschanged(int currentrow) override;
   int itemchanged(int row, const QString& column, const scalar& data) override;
   int pfc_validation() override;
