@@ -60,6 +60,9 @@ TEST_P(bank_files, the_examples_go_in_and_come_out) {
   EXPECT_EQ(db.count("question"), shipped_questions);
   act::menu("Save");
   EXPECT_EQ(std::tuple(open_pages(), form().of_question_id()), std::tuple("12345", 101));
+  EXPECT_EQ(form().getitem(form().getrow(), "category_desc"),
+            db.value("SELECT category_desc FROM category JOIN question USING (category_id) "
+                     "WHERE question_id = 101"));
   const sheet_rows questions = read_workbook(export_page()).at(0);
   ASSERT_EQ(questions.size(), 3);
   EXPECT_EQ(questions[0].front(), "question_id");
