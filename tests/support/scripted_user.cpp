@@ -1,6 +1,9 @@
 #include "tests/support/scripted_user.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include "tests/support/printers.h"
 
@@ -11,6 +14,29 @@ T take_first(std::deque<T>& queue) {
   T first = std::move(queue.front());
   queue.pop_front();
   return first;
+}
+
+constexpr int look_interval_ms = 10;
+constexpr int give_up_ms = 10000;
+
+// Shows the box for real, and presses `key` in it once its own event loop runs.
+int answer_real_box(const ui::dialog_seam& real, const ui::message& shown, Qt::Key key) {
+  QTimer presser;
+  presser.setInterval(look_interval_ms);
+  int waited = 0;
+  QObject::connect(&presser, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    waited += look_interval_ms;
+    if (box && box->isVisible()) {
+      presser.stop();
+      QTest::keyClick(box, key);
+    } else if (waited > give_up_ms) {
+      presser.stop();
+      ADD_FAILURE() << "The real box did not show: " << shown.text.toStdString();
+    }
+  });
+  presser.start();
+  return real.show_message(shown);
 }
 
 }  // namespace
@@ -31,21 +57,26 @@ scripted_user::scripted_user() : real_(ui::dialogs()) {
 
 scripted_user::~scripted_user() {
   ui::dialogs() = real_;
-  for (const auto& [part, answer] : expected_messages_)
-    ADD_FAILURE() << "No message came with: " << part.toStdString();
+  for (const auto& expected : expected_messages_)
+    ADD_FAILURE() << "No message came with: " << expected.part.toStdString();
   EXPECT_TRUE(files_.empty() && dialogs_.empty()) << "An expected dialog did not open";
 }
 
 void scripted_user::expect_message(const QString& part, int answer) {
-  expected_messages_.emplace_back(part, answer);
+  expected_messages_.push_back({part, answer, std::nullopt});
+}
+
+void scripted_user::expect_real_message(const QString& part, Qt::Key key) {
+  expected_messages_.push_back({part, 0, key});
 }
 
 void scripted_user::expect_file_dialog(std::optional<QString> path) { files_.push_back(std::move(path)); }
 
 int scripted_user::answer(const ui::message& shown) {
   messages.push_back(shown);
-  if (!expected_messages_.empty() && shown.text.contains(expected_messages_.front().first)) {
-    return take_first(expected_messages_).second;
+  if (!expected_messages_.empty() && shown.text.contains(expected_messages_.front().part)) {
+    const auto expected = take_first(expected_messages_);
+    return expected.key ? answer_real_box(real_, shown, *expected.key) : expected.answer;
   }
   ADD_FAILURE() << "Unexpected message: " << shown.title.toStdString() << ": " << shown.text.toStdString();
   return shown.buttons == box_buttons::ok ? reply::ok : reply::no;

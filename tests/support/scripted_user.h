@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 
 #include "runtime/ui/dialogs.h"
 #include "runtime/ui/window.h"
@@ -16,6 +17,8 @@ class scripted_user {
 
   // A box whose text contains `part`.
   void expect_message(const QString& part, int answer = reply::ok);
+  // The same, shown as a real modal box with its own event loop, and answered by pressing `key` in it.
+  void expect_real_message(const QString& part, Qt::Key key);
   // Nothing stands for Cancel.
   void expect_file_dialog(std::optional<QString> path);
 
@@ -36,7 +39,13 @@ class scripted_user {
   void work_dialog(ui::window& opened);
 
   ui::dialog_seam real_;
-  std::deque<std::pair<QString, int>> expected_messages_;
+  struct expected_message {
+    QString part;
+    int answer;
+    std::optional<Qt::Key> key;  // for a real box
+  };
+
+  std::deque<expected_message> expected_messages_;
   std::deque<std::optional<QString>> files_;
   std::deque<std::function<void(ui::window&)>> dialogs_;
 };
