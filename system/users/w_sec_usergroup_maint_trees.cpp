@@ -74,20 +74,22 @@ void w_sec_usergroup_maint::group_tree::dragwithin(QWidget* source, int handle) 
   if (handle != 0) selectitem(handle);
 }
 
+// A user dropped on a member joins the member's group.
 void w_sec_usergroup_maint::group_tree::dragdrop(QWidget* source, int handle) {
-  if (source != &sheet_.tv_users || of_getlevel(handle) != 1) return;
-  expanditem(handle);
-  const auto target = getitem(handle);
-  if (!target || target->children) return;  // its members could not be read
+  const int target = of_getlevel(handle) == 2 ? finditem(relative::parent, handle) : handle;
+  if (source != &sheet_.tv_users || of_getlevel(target) != 1) return;
+  expanditem(target);
+  const auto shown = getitem(target);
+  if (!shown || shown->children) return;  // its members could not be read
 
   const datarow user = sheet_.tv_users.of_getdatarow(sheet_.tv_users.il_dragsource);
   const QString name = user.item("name").to_string();
-  const QString group = of_getdatarow(handle).item("name").to_string();
+  const QString group = of_getdatarow(target).item("name").to_string();
   n_ds& members = of_getdatastore(2);
   if (members.find("lower(group_name) = " + sql::literal(group.toLower()) +
                    " and lower(name) = " + sql::literal(name.toLower())) > 0) {
     messagebox(sheet_.windowTitle(), "User " + name + " is already a member of group " + group);
     return;
   }
-  selectitem(of_insertitem(handle, members.appendrow({group, user.item("description"), name})));
+  selectitem(of_insertitem(target, members.appendrow({group, user.item("description"), name})));
 }

@@ -159,6 +159,25 @@ TEST_P(usergroup_test, allocations_go_without_memberships_and_members_outlive_th
   EXPECT_TRUE(has_login("ann"));
 }
 
+TEST_P(usergroup_test, a_user_dropped_on_a_member_joins_the_members_group) {
+  add(users(), "eva", "Ëva Þór");
+  items::double_click(groups(), "Students");
+  items::double_click(groups(), "Administrators");
+  items::drag(users(), "Ëva Þór", groups(), "Students/Ann");
+  EXPECT_EQ(items::dump(groups()), "Administrators(Built-in user (dravo)), Students(Ann, *Ëva Þór)");
+  EXPECT_EQ(commands(), "Delete");
+  user.expect_message("User ann is already a member of group students");
+  items::drag(users(), "Ann", groups(), "Students/Ëva Þór");
+  items::drag(users(), "Bob", groups(), "Built-in user (dravo)");
+  EXPECT_EQ(items::dump(groups()), "Administrators(*Bob, Built-in user (dravo)), Students(Ann, Ëva Þór)");
+
+  close_sheet(reply::yes);
+  EXPECT_EQ(
+      db.rows("SELECT group_name, user_name FROM security_groupings ORDER BY 1, 2"),
+      (std::vector<sql::row>{
+          {"administrators", "bob"}, {"administrators", "dravo"}, {"students", "ANN"}, {"students", "eva"}}));
+}
+
 TEST_P(usergroup_test, memberships_are_added_once_and_removed_at_the_next_save) {
   user.expect_message("User ann is already a member of group students");
   items::drag(users(), "Ann", groups(), "Students");
@@ -277,7 +296,6 @@ TEST_P(trees_test, only_a_user_dropped_on_a_readable_group_becomes_a_member) {
   items::double_click(users(), "Ann");
 
   items::drag(users(), "Ann/Students", groups(), "Administrators");
-  items::drag(users(), "Bob", groups(), "Students/Ann");
   items::drag(users(), "Bob", groups(), items::nowhere);
   items::drag(groups(), "Students/Ann", groups(), "Administrators");
   EXPECT_EQ(items::dump(groups()), "Administrators, Students(*Ann)");
