@@ -81,7 +81,7 @@ class w_sec_usergroup_maint : public w_sheet {
 
   m_sec_usergroup_maint& im_popmenu = static_cast<m_sec_usergroup_maint&>(menuid());
 
-  // The item that the commands act on. After a right click it need not be the selected one.
+  // The item that the commands act on. A group selected under a user leaves it on the user.
   int ii_usertype = user_types::user;
   int il_currhandle = 0;
 };

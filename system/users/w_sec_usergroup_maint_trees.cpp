@@ -35,7 +35,9 @@ void w_sec_usergroup_maint::name_tree::clicked(int handle) {
   if (of_getlevel(handle) > 1 && user_type_ == user_types::user) sheet_.offer_commands(false, false, false);
 }
 
+// Selected as by the left button, so that the pane shows what the popup's commands act on.
 void w_sec_usergroup_maint::name_tree::rightclicked(int handle) {
+  if (handle != 0) selectitem(handle);
   clicked(handle);
   sheet_.im_popmenu.m_edit->popup(QCursor::pos());
 }

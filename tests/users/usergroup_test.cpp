@@ -178,6 +178,36 @@ TEST_P(usergroup_test, a_user_dropped_on_a_member_joins_the_members_group) {
           {"administrators", "bob"}, {"administrators", "dravo"}, {"students", "ANN"}, {"students", "eva"}}));
 }
 
+// The first box is a real one, where a popup menu still about when it opens would show.
+TEST_P(usergroup_test, a_right_clicked_user_is_shown_and_deleted) {
+  db.add_login("zoe", "zoe");
+  db.execute("INSERT INTO security_users VALUES ('zoe', 'Zoë Ørsted', 0, 0)");
+  sheet->tv_users.of_refresh();
+  items::click(users(), "Ann");
+  items::right_click(users(), "Zoë Ørsted");
+  act::press(Qt::Key_Escape);
+  EXPECT_EQ(items::dump(users()), "Ann, Bob, Built-in user (dravo), *Zoë Ørsted");
+  EXPECT_EQ(detail(sheet->dw_users), "zoe/Zoë Ørsted");
+
+  const auto confirm = [&] {
+    user.expect_dialog<edit_dialog>([](edit_dialog& dialog) {
+      EXPECT_EQ(detail(dialog.dw_user), "zoe/Zoë Ørsted");
+      act::click(dialog.cb_ok);
+    });
+  };
+  confirm();
+  user.expect_real_message("A deletion will cause any pending updates", Qt::Key_Escape);
+  act::menu("Delete Item");
+  EXPECT_EQ(db.count("security_users", "name = 'zoe'"), 1);
+  confirm();
+  user.expect_message("A deletion will cause any pending updates");
+  act::menu("Delete Item");
+  EXPECT_EQ(items::dump(users()), "Ann, Bob, *Built-in user (dravo)");
+  EXPECT_EQ(db.rows("SELECT name FROM security_users WHERE user_type = 0 ORDER BY 1"),
+            (std::vector<sql::row>{{"ann"}, {"bob"}, {"dravo"}}));
+  EXPECT_FALSE(has_login("zoe"));
+}
+
 TEST_P(usergroup_test, memberships_are_added_once_and_removed_at_the_next_save) {
   user.expect_message("User ann is already a member of group students");
   items::drag(users(), "Ann", groups(), "Students");
@@ -245,6 +275,32 @@ TEST_P(trees_test, the_popup_acts_on_the_item_under_the_pointer_until_none_is_le
   }
   EXPECT_EQ(commands(), "Add");
   EXPECT_EQ(detail(sheet->dw_groups), "/");
+}
+
+TEST_P(trees_test, a_right_click_selects_as_a_left_click_does) {
+  items::double_click(users(), "Ann");
+  items::double_click(groups(), "Students");
+  items::click(groups(), "Administrators");
+  const struct {
+    u_tv& tree;
+    QString path;
+    const char* shown;
+    const char* pane;
+    const char* offered;
+  } clicks[] = {
+      {users(), "Bob", "Ann(Students), *Bob, Built-in user (dravo)", "bob/Bob", "Add Edit Delete"},
+      {users(), "Ann/Students", "Ann(*Students), Bob, Built-in user (dravo)", "bob/Bob", ""},
+      {groups(), "Students", "Administrators, *Students(Ann)", "students/Students", "Add Edit Delete"},
+      {groups(), "Students/Ann", "Administrators, Students(*Ann)", "students/Students", "Delete"},
+      {groups(), items::nowhere, "Administrators, Students(*Ann)", "students/Students", "Add"},
+  };
+  for (const auto& [tree, path, shown, pane, offered] : clicks) {
+    items::right_click(tree, path);
+    EXPECT_EQ(commands(), offered) << path.toStdString();
+    act::press(Qt::Key_Escape);
+    EXPECT_EQ(items::dump(tree), shown) << path.toStdString();
+    EXPECT_EQ(detail(&tree == &users() ? sheet->dw_users : sheet->dw_groups), pane) << path.toStdString();
+  }
 }
 
 TEST_P(trees_test, a_group_needs_a_priority_above_zero) {
