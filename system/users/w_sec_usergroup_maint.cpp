@@ -98,8 +98,9 @@ void w_sec_usergroup_maint::ue_edit_item() {
   store->setitem(row, "description", edited->desc);
   store->setitem(row, "priority", edited->priority);
   tree.of_refreshitem(il_currhandle);
+  // An item that was selected already raises no selection handling to show its new texts.
   tree.selectitem(il_currhandle);
-  if (ii_usertype == user_types::group) tree.show_detail(il_currhandle);
+  tree.show_detail(il_currhandle);
 }
 
 void w_sec_usergroup_maint::ue_delete_item() {

@@ -303,6 +303,17 @@ TEST_P(trees_test, a_right_click_selects_as_a_left_click_does) {
   }
 }
 
+TEST_P(trees_test, an_edited_user_shows_its_new_description) {
+  items::click(users(), "Ann");
+  user.expect_dialog<edit_dialog>([](edit_dialog& dialog) {
+    act::type_into(dialog.dw_user, 1, "description", "Anné");
+    act::press(Qt::Key_Return);
+  });
+  act::menu("Edit Item");
+  EXPECT_EQ(items::dump(users()), "*Anné, Bob, Built-in user (dravo)");
+  EXPECT_EQ(detail(sheet->dw_users), "ann/Anné");
+}
+
 TEST_P(trees_test, a_group_needs_a_priority_above_zero) {
   items::click(groups(), "Students");
   user.expect_dialog<edit_dialog>([&](edit_dialog& dialog) {
