@@ -7,6 +7,7 @@
 #include "tests/support/app_test.h"
 #include "tests/support/items.h"
 #include "tests/support/mouse.h"
+#include "tests/support/navigation.h"
 #include "tests/support/opened_links.h"
 
 namespace {
@@ -107,9 +108,7 @@ TEST_P(main_menu_test, a_population_keeps_the_chosen_group_and_item_while_they_a
                {"Übungsräume", "Länder", "Länder", "Übungsräume", "Prüfungen"},
                {"Übungsräume", "Prüfungen", "Übungsräume", "Study", "Exams"}};
   for (const auto& [group, item, withdrawn, then_group, then_item] : cases) {
-    bar().of_slide(static_cast<int>(groups().indexOf(group)) + 1);
-    settle();
-    choose(item);
+    navigation::choose(frame(), group, item);
     db.execute(R"(DELETE FROM security_info WHERE "window" = ?)", {QString(withdrawn)});
     repopulate();
     const QString chosen = bar().getitemstring(bar().getrow(), "item_name").value_or("");
@@ -169,7 +168,7 @@ TEST_P(main_menu_test, members_open_as_sheets_or_dialogs) {
   act::menu("Main Menu");
   user.expect_dialog<w_about>([](w_about& about) { about.close(); });
   items::double_click(menu().lv_1, "About");
-  user.expect_message(no_window);
+  user.expect_real_message(no_window, Qt::Key_Return);
   items::double_click(menu().lv_1, "Unknown");
   mouse::double_click(&menu().lv_1, menu().lv_1.rect().bottomRight() - QPoint(30, 30));
   EXPECT_EQ(frame().of_getsheets().size(), 3);
