@@ -42,6 +42,7 @@ QPalette light_palette() {
   palette.setColor(QPalette::Mid, QColor(0xb9, 0xbe, 0xc6));
   palette.setColor(QPalette::Dark, QColor(0x8a, 0x92, 0x9e));
   palette.setColor(QPalette::Highlight, QColor(0x2b, 0x65, 0xb0));
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, palette.color(QPalette::Dark));
   palette.setColor(QPalette::HighlightedText, Qt::white);
   return palette;
 }

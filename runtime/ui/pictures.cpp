@@ -32,8 +32,8 @@ QIcon picture(const QString& name) {
   return loaded.value(key);
 }
 
-void paint_picture(QPainter& painter, const QRect& area, const QString& name) {
-  picture(name).paint(&painter, area);
+void paint_picture(QPainter& painter, const QRect& area, const QString& name, QIcon::Mode mode) {
+  picture(name).paint(&painter, area, Qt::AlignCenter, mode);
 }
 
 QCursor pointer(const QString& name) {

@@ -10,7 +10,8 @@ namespace ui {
 QIcon picture(const QString& name);
 
 // Paints the picture as large as fits into `area`, centred, keeping its proportions.
-void paint_picture(QPainter& painter, const QRect& area, const QString& name);
+void paint_picture(QPainter& painter, const QRect& area, const QString& name,
+                   QIcon::Mode mode = QIcon::Normal);
 
 // The mouse pointer with a name such as "hand.cur"; the arrow for an unknown name.
 QCursor pointer(const QString& name);

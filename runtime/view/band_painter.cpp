@@ -35,15 +35,13 @@ class object_painter {
     const QColor background = ui::color_of(data_.evaluate(item_.look.background, row_));
     painter_.fillRect(rect_, background);
     painter_.setFont(ui::font_of(item_.look.font));
-    painter_.setPen(state_.selected && background.alpha() == 0
-                        ? palette_.highlightedText().color()
-                        : ui::color_of(data_.evaluate(item_.look.color, row_)));
+    painter_.setPen(ink(background));
     switch (item_.type) {
       case object::kind::column: paint_column(); break;
       case object::kind::label:
       case object::kind::compute: paint_text(text(), text_area(item_, rect_)); break;
       case object::kind::button: paint_button(); break;
-      case object::kind::picture: ui::paint_picture(painter_, rect_, item_.content); break;
+      case object::kind::picture: paint_picture(item_.content, rect_); break;
       case object::kind::line: painter_.drawLine(rect_.topLeft(), rect_.bottomRight() + QPoint(1, 1)); break;
       case object::kind::rectangle: painter_.drawRect(rect_); break;
       case object::kind::groupbox: ui::paint_groupbox(painter_, rect_, item_.content); break;
@@ -55,6 +53,18 @@ class object_painter {
   QString text() const { return data_.display_text(item_, row_); }
   bool focused() const { return state_.focused == &item_; }
   bool usable() const { return state_.enabled && !data_.evaluate(item_.protect, row_); }
+  QPalette::ColorGroup group() const { return state_.enabled ? QPalette::Active : QPalette::Disabled; }
+
+  // A disabled control looks it, whatever colours its objects were given.
+  QColor ink(const QColor& background) const {
+    if (state_.selected && background.alpha() == 0) return palette_.color(group(), QPalette::HighlightedText);
+    if (!state_.enabled) return palette_.color(QPalette::Disabled, QPalette::WindowText);
+    return ui::color_of(data_.evaluate(item_.look.color, row_));
+  }
+
+  void paint_picture(const QString& name, const QRect& area) {
+    ui::paint_picture(painter_, area, name, state_.enabled ? QIcon::Normal : QIcon::Disabled);
+  }
 
   void paint_column() {
     const QRect area = text_area(item_, rect_);
@@ -62,7 +72,7 @@ class object_painter {
       case edit_kind::checkbox: return paint_checkbox();
       case edit_kind::radio: return paint_radio_buttons();
       case edit_kind::dropdown: return paint_dropdown();
-      case edit_kind::picture: return ui::paint_picture(painter_, rect_.adjusted(2, 2, -2, -2), text());
+      case edit_kind::picture: return paint_picture(text(), rect_.adjusted(2, 2, -2, -2));
       case edit_kind::password: return paint_text(QString(text().size(), password_dot), area);
       default: return paint_text(text(), area);
     }
@@ -192,7 +202,8 @@ class object_painter {
 
 void paint_band(QPainter& painter, const datastore& data, const band& source, int row, const QRect& area,
                 const band_state& state) {
-  painter.fillRect(area, state.selected ? QApplication::palette().highlight()
+  const auto group = state.enabled ? QPalette::Active : QPalette::Disabled;
+  painter.fillRect(area, state.selected ? QApplication::palette().brush(group, QPalette::Highlight)
                                         : ui::color_of(data.evaluate(source.color, row)));
   for (const auto& [item, rect] : arrange(data, source, row, area.width()).objects) {
     const QRect place = rect.translated(area.topLeft());

@@ -26,6 +26,8 @@ contents_list::contents_list(QWidget* parent, const box& place, pick_handler on_
   QPalette tints = palette();
   tints.setColor(QPalette::Highlight, ui::color_of(colors::pale_selection));
   tints.setColor(QPalette::HighlightedText, ui::color_of(colors::window_text));
+  tints.setColor(QPalette::Disabled, QPalette::HighlightedText,
+                 tints.color(QPalette::Disabled, QPalette::Text));
   setPalette(tints);
   // A scroll area keeps no margins, so a broad frame in the ground's colour stands in for them.
   setForegroundRole(QPalette::Base);
@@ -55,18 +57,25 @@ navigation_bar::navigation_bar(QWidget* parent, const box& place, pick_handler o
   ue_seticonview(large_icon);
 }
 
-void navigation_bar::of_postfirstchoice() {
-  if (std::exchange(first_choice_posted_, true)) return;
-  post(this, [this] {
-    scrolltorow(1);
-    first_choice_posted_ = false;
+navigation_bar::choice navigation_bar::of_getchoice() const {
+  return {of_getgrouptext(of_getcurrentgroup()).value_or(""), getitem(getrow(), "item_name").to_string()};
+}
+
+void navigation_bar::of_postchoice(const choice& wanted) {
+  if (std::exchange(choice_posted_, true)) return;
+  for (int group = 1; !wanted.group.isEmpty() && group <= of_getgroupcount(); ++group) {
+    if (of_getgrouptext(group) == wanted.group) of_slide(group);
+  }
+  post(this, [this, item = wanted.item] {
+    scrolltorow(std::max(1, findvalue("item_name", item)));
+    choice_posted_ = false;
     choose_current_row();
   });
 }
 
 void navigation_bar::rowfocuschanged(int currentrow) {
   u_outlookbar::rowfocuschanged(currentrow);
-  if (!of_isarranging() && !first_choice_posted_) choose_current_row();
+  if (!of_isarranging() && !choice_posted_) choose_current_row();
 }
 
 void navigation_bar::choose_current_row() {

@@ -36,12 +36,20 @@ class navigation_bar : public u_outlookbar {
  public:
   navigation_bar(QWidget* parent, const box& place, pick_handler on_pick);
 
-  // A click on the current row is no choice, so the first item of a group is chosen for the user. However
-  // often this is called before the event in progress ends, that happens once.
-  void of_postfirstchoice();
+  // The open group and the chosen item, by their labels.
+  struct choice {
+    QString group;
+    QString item;
+  };
+  choice of_getchoice() const;
+
+  // Opens the group, and chooses the item once the event in progress has ended: a click on the current row
+  // is no choice, so the bar makes it for the user. The first group and the first item stand in for those
+  // that are not there. However often this is called before the event ends, the first call counts.
+  void of_postchoice(const choice& wanted = {});
 
   void rowfocuschanged(int currentrow) override;
-  void ue_groupchanged(int /*ai_group*/) override { of_postfirstchoice(); }
+  void ue_groupchanged(int /*ai_group*/) override { of_postchoice(); }
   void rbuttondown(const dw::hit& /*at*/) override {}
   void rbuttonup(const dw::hit& /*at*/) override {}
 
@@ -49,7 +57,7 @@ class navigation_bar : public u_outlookbar {
   void choose_current_row();
 
   pick_handler on_pick_;
-  bool first_choice_posted_ = false;
+  bool choice_posted_ = false;
 };
 
 }  // namespace main_menu

@@ -16,11 +16,13 @@ int w_dravo_main_menu::of_populate_menu() {
   tv_1.deleteitems();
   lv_1.deleteitems();
   ddplb_functions.clear();
+  const main_menu::navigation_bar::choice chosen = dw_outlookbar.of_getchoice();
   of_reset_outlook();
 
   dw_menu.retrieve({SQLCA->is_user_name});
   wf_menu();
   of_outlook_menu();
+  dw_outlookbar.of_postchoice(chosen);
   for (const int row : navigation_rows::sheet_windows(dw_menu)) {
     ddplb_functions.addItem(ui::strip_icon(dw_menu.getitem(row, "icon").to_int()),
                             dw_menu.getitem(row, "description").to_string());
@@ -48,7 +50,6 @@ void w_dravo_main_menu::of_outlook_menu() {
     dw_outlookbar.of_insertgroup(group);
     of_outlook_menu_category(dw_menu.getitem(row, "menu_id").to_int(), group);
   }
-  dw_outlookbar.of_postfirstchoice();
 }
 
 void w_dravo_main_menu::of_outlook_menu_category(int al_menu_id, const QString& as_group) {

@@ -7,6 +7,7 @@
 #include "tests/support/app_test.h"
 #include "tests/support/items.h"
 #include "tests/support/mouse.h"
+#include "tests/support/navigation.h"
 #include "tests/support/opened_links.h"
 
 namespace {
@@ -78,17 +79,46 @@ class main_menu_window : public main_menu_test {};
 ON_EMBEDDED_ENGINE(main_menu_window);
 
 TEST_P(main_menu_test, the_exams_entry_is_on_show_after_logon_and_after_each_population) {
+  const int windows = db.value("SELECT count(*) FROM security_template WHERE control = 'window'").to_int();
   for (int population = 0; population < 2; ++population) {
     EXPECT_EQ(groups(), QStringList({"Study", "Administration"}));
     EXPECT_EQ(bar_items(), QStringList({"Exams", "Reports", "My Account", "Contact Us"}));
     EXPECT_EQ(contents(), QStringList{"Take an Exam"});
     EXPECT_TRUE(menu().lv_1.label(1, 2).startsWith(" Practise in learn mode"));
     EXPECT_EQ(menu().st_desc.text(), " Exams");
-    EXPECT_EQ(menu().ddplb_functions.count(), 11);
+    EXPECT_EQ(menu().ddplb_functions.count(), windows);
     EXPECT_EQ(items::dump(menu().tv_1), "Administration, Study");
-    bar().of_slide(2);
     repopulate();
   }
+}
+
+TEST_P(main_menu_test, a_population_keeps_the_chosen_group_and_item_while_they_are_there) {
+  const int rooms = add("category", "Übungsräume", 0);
+  add("category", "Prüfungen", rooms);
+  add("category", "Länder", rooms);
+  repopulate();
+  const struct {
+    const char* group;
+    const char* item;
+    const char* withdrawn;  // before the population
+    const char* then_group;
+    const char* then_item;
+  } cases[] = {{"Administration", "Security", "", "Administration", "Security"},
+               {"Übungsräume", "Länder", "", "Übungsräume", "Länder"},
+               {"Übungsräume", "Länder", "Länder", "Übungsräume", "Prüfungen"},
+               {"Übungsräume", "Prüfungen", "Übungsräume", "Study", "Exams"}};
+  for (const auto& [group, item, withdrawn, then_group, then_item] : cases) {
+    navigation::choose(frame(), group, item);
+    db.execute(R"(DELETE FROM security_info WHERE "window" = ?)", {QString(withdrawn)});
+    repopulate();
+    const QString chosen = bar().getitemstring(bar().getrow(), "item_name").value_or("");
+    EXPECT_EQ(groups().value(bar().of_getcurrentgroup() - 1) + " > " + chosen,
+              QString(then_group) + " > " + then_item)
+        << item;
+    EXPECT_TRUE(bar().isselected(bar().getrow()));
+    EXPECT_EQ(menu().st_desc.text(), QString(" ") + then_item);
+  }
+  EXPECT_EQ(contents(), QStringList{"Take an Exam"});
 }
 
 TEST_P(main_menu_test, a_user_sees_what_is_allocated_once_in_any_letter_case) {
@@ -138,7 +168,7 @@ TEST_P(main_menu_test, members_open_as_sheets_or_dialogs) {
   act::menu("Main Menu");
   user.expect_dialog<w_about>([](w_about& about) { about.close(); });
   items::double_click(menu().lv_1, "About");
-  user.expect_message(no_window);
+  user.expect_real_message(no_window, Qt::Key_Return);
   items::double_click(menu().lv_1, "Unknown");
   mouse::double_click(&menu().lv_1, menu().lv_1.rect().bottomRight() - QPoint(30, 30));
   EXPECT_EQ(frame().of_getsheets().size(), 3);
@@ -161,6 +191,8 @@ TEST_P(main_menu_window, opening_a_group_chooses_its_first_item_and_no_other) {
   EXPECT_EQ(lookups, 4);
   SQLCA->veto = nullptr;
 
+  bar().of_slide(1);
+  settle();
   act::click(bar(), 2, "item_name", Qt::RightButton);
   EXPECT_FALSE(QApplication::activePopupWidget());
   EXPECT_EQ(bar().getrow(), 1);
@@ -239,6 +271,47 @@ TEST_P(main_menu_window, it_offers_no_close_and_comes_back_if_closed_all_the_sam
   settle();
   act::menu("Main Menu");
   EXPECT_EQ(contents(), QStringList{"Take an Exam"});
+}
+
+// The colours painted into a part of a widget.
+QSet<QRgb> colors_in(QWidget& widget, const QRect& area) {
+  const QImage image = widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  QSet<QRgb> found;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) found << image.pixel(x, y);
+  }
+  return found;
+}
+
+bool any_vivid(const QSet<QRgb>& colors) {
+  return std::ranges::any_of(colors, [](QRgb rgb) {
+    const QColor color(rgb);
+    return color.hsvSaturation() > 128 && color.value() > 128;
+  });
+}
+
+TEST_P(main_menu_window, while_a_sheet_holds_it_disabled_the_bar_and_the_list_look_it) {
+  choose("Reports");
+  const auto painted = [&] {
+    QWidget& list = *menu().lv_1.viewport();
+    const QRect chosen_member = menu().lv_1.visualRect(menu().lv_1.model()->index(0, 0));
+    return std::tuple(colors_in(*bar().viewport(), bar().object_rect(1, "item_name")),
+                      colors_in(*bar().viewport(), bar().object_rect(1, "small_picture_item") |
+                                                       bar().object_rect(1, "large_picture_item")),
+                      colors_in(list, {0, chosen_member.top(), list.width(), chosen_member.height()}));
+  };
+  const QRgb white = qRgb(255, 255, 255);
+  const QRgb ink = menu().lv_1.palette().color(QPalette::Active, QPalette::Text).rgb();
+  const auto [caption, picture, member] = painted();
+  ASSERT_TRUE(caption.contains(white) && any_vivid(picture) && member.contains(ink));
+
+  ASSERT_EQ(frame().of_open("w_sec_object_maintenance"), success);
+  act::menu("Main Menu");
+  ASSERT_FALSE(menu().isEnabled());
+  const auto [disabled_caption, disabled_picture, disabled_member] = painted();
+  EXPECT_FALSE(disabled_caption.contains(white));
+  EXPECT_FALSE(any_vivid(disabled_picture));
+  EXPECT_FALSE(disabled_member.contains(ink));
 }
 
 TEST_P(main_menu_window, the_controls_fill_the_sheet_after_a_drag_and_a_resize) {

@@ -1,5 +1,6 @@
 #include "dravo/lookup/w_maint_lookupcodes.h"
-#include "open_setting.h"
+#include "tests/support/app_test.h"
+#include "tests/support/navigation.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ class lookup_codes_test : public app_test {
     log_on();
   }
 
-  void open() { sheet = open_setting<w_maint_lookupcodes>(frame(), "Lookup Codes"); }
+  void open() {
+    sheet = navigation::open<w_maint_lookupcodes>(frame(), "Administration", "Settings", "Lookup Codes");
+  }
 
   u_dw& grid() { return sheet->dw_maintenance; }
   void choose(const QString& code) { act::pick(sheet->dw_argument_dddw, 1, "lookup_code", code); }

@@ -1,5 +1,6 @@
-#include "open_setting.h"
 #include "system/parameters/w_mt_parameters.h"
+#include "tests/support/app_test.h"
+#include "tests/support/navigation.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ class parameters_test : public app_test {
   }
 
   parameters_form& open() {
-    sheet = open_setting<w_mt_parameters>(frame(), "System Parameters");
+    sheet = navigation::open<w_mt_parameters>(frame(), "Administration", "Settings", "System Parameters");
     return sheet->dw_parameter;
   }
 
