@@ -4,7 +4,9 @@
 -- ends with a semicolon at the end of a line, and a comment has a line to itself.
 --
 -- NAME_TEXT is the one thing that set-up translates for the engine: a name, label or code that compares without
--- regard to case. Flags are varchar(1), hold Y or N, and compare exactly.
+-- regard to case. On SQLite it keeps the built-in NOCASE, which folds ASCII alone, so that the stock shell reads
+-- the keys and indexes as the program does; the program's own upper, lower and LIKE know every letter, and its
+-- duplicate checks compare lower() of both sides. Flags are varchar(1), hold Y or N, and compare exactly.
 --
 -- Ids come from key_sequence. Keys are INT, never INTEGER, for which SQLite would invent a missing value.
 -- There are no foreign keys: attempts, notes, matrix rows and allocations outlive what they name, and the

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "runtime/sql/letter_case.h"
 #include "runtime/sql/text.h"
 
 namespace {
@@ -20,12 +21,6 @@ std::optional<criterion> criterion_named(const QString& name) {
   if (!match.hasMatch()) return std::nullopt;
   const QString bound = match.captured(1);
   return criterion{match.captured(2) + "." + match.captured(3), bound != "high", bound != "low"};
-}
-
-// SQLite folds only ASCII, so any other text is left for the engine to fold as it does the column.
-QString in_upper_case(const QString& literal) {
-  const bool is_ascii = std::ranges::all_of(literal, [](QChar letter) { return letter.unicode() < 0x80; });
-  return is_ascii ? literal.toUpper() : "upper(" + literal + ")";
 }
 
 QDate day_of(QString pattern) { return QDate::fromString(pattern.remove(u'\'').remove(u'%'), Qt::ISODate); }
@@ -47,7 +42,7 @@ QString comparison_for(const dw::column_spec& column, const scalar& value) {
   const QString text = value.to_string();
   switch (column.type.kind) {
     case scalar::kind::text:
-      return " upper(" + wanted->column + ")" + wanted->sign(" like ") + in_upper_case(text);
+      return " upper(" + wanted->column + ")" + wanted->sign(" like ") + sql::upper_case(text);
     case scalar::kind::datetime: return whole_days(*wanted, day_of(text));
     case scalar::kind::integer:
     case scalar::kind::real: return " " + wanted->column + wanted->sign(" = ") + sql::literal(value);

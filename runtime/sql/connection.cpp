@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "runtime/sql/driver_text.h"
+#include "runtime/sql/sqlite_functions.h"
 
 namespace sql {
 namespace {
@@ -125,6 +126,9 @@ connection::~connection() {
 
 outcome connection::open() {
   if (!database_.open()) return {.failure = reason(database_.lastError())};
+  if (dialect_.engine == engine::sqlite) {
+    if (auto failure = replace_case_functions(database_)) return {.failure = std::move(failure)};
+  }
   for (const QString& statement : dialect_.session_statements) {
     if (outcome result = run_once(statement); result.failure) return result;
   }

@@ -31,8 +31,9 @@ using arguments = std::vector<scalar>;
 //
 // The transaction begins at the first write or locking read and ends at `commit` or `rollback`. Plain
 // reads leave no lock. A failed statement does not spoil the transaction. A lock is waited for a few
-// seconds, then the statement fails. On both engines LIKE disregards case and has no escape character
-// unless the statement names one.
+// seconds, then the statement fails. On both engines LIKE, upper and lower know the case of any letter, not
+// of ASCII alone, and LIKE has no escape character unless the statement names one. A name column compared
+// with "=" still folds ASCII alone on SQLite: compare lower() of both sides where any letter counts.
 class transaction {
  public:
   transaction();

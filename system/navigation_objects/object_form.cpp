@@ -72,6 +72,10 @@ const std::pair<const char*, const char*> required_values[] = {
 
 const QString has_key = R"((application = ? AND "window" = ? AND control = ?))";
 
+// On SQLite "=" on a name folds ASCII alone; lower() knows every letter on both engines.
+const QString has_key_in_any_case =
+    R"((lower(application) = lower(?) AND lower("window") = lower(?) AND lower(control) = lower(?)))";
+
 sql::arguments joined(std::initializer_list<sql::arguments> lists) {
   sql::arguments all;
   for (const sql::arguments& list : lists) all.insert(all.end(), list.begin(), list.end());
@@ -125,8 +129,9 @@ int object_form::pfc_validation() {
     setcolumn(column);
     return refuse_save(request);
   }
-  if (another_object_has(has_key, key())) return refuse_save("An object already exists with those details.");
-  if (another_object_has("description = ?", {getitem(1, "description")})) {
+  if (another_object_has(has_key_in_any_case, key()))
+    return refuse_save("An object already exists with those details.");
+  if (another_object_has("lower(description) = lower(?)", {getitem(1, "description")})) {
     return refuse_save("An object already exists with that description.");
   }
   return success;

@@ -52,6 +52,27 @@ ON_BOTH_ENGINES(maintenance_test);
 class picker_test : public maintenance_test {};
 ON_EMBEDDED_ENGINE(picker_test);
 
+TEST_P(maintenance_test, a_label_or_key_in_other_letter_case_is_taken) {
+  start_flute();
+  type("window", "w_äpfel");
+  type("description", "Äpfel");
+  act::menu("Save");
+  ASSERT_EQ(stored(R"("window")", "Äpfel"), scalar("w_äpfel"));
+  click("Music");
+  act::menu("New");
+  pick("application", "examora");
+  type("window", "w_birne");
+  type("description", "äpfel");
+  pick("control", "Window");
+  user.expect_message("An object already exists with that description.");
+  act::menu("Save");
+  type("description", "Birne");
+  type("window", "W_ÄPFEL");
+  user.expect_message("An object already exists with those details.");
+  act::menu("Save");
+  EXPECT_EQ(db.count("security_template"), 8);
+}
+
 TEST_P(maintenance_test, a_click_or_open_shows_an_object_and_keys_do_not) {
   EXPECT_EQ(tree(), "*Arts(Music(Drums, Piano), Sketch), Zoo");
   EXPECT_EQ(sheet->st_1.text(), "Object details for Arts");

@@ -109,6 +109,8 @@ TEST_P(maintenance_control_test, retrieves_by_example) {
       {{{"p_name", "o'brien"}}, {"O'Brien"}},
       {{{"p_name", "smith"}}, {"Smith"}},
       {{{"p_name", "zoé"}}, {"Zoé"}},
+      {{{"p_name", "ZOÉ"}}, {"Zoé"}},
+      {{{"high_p_name", "zoÉ"}, {"low_p_age", 45}}, {"Zoé"}},
       {{{"p_name", "smi%"}, {"p_age", 30}}, {"Smithers"}},
       {{{"high_p_name", "smith"}, {"low_p_age", 30.5}}, {"Smith"}},
       {{{"p_seen", mid_march}}, {"Smith", "Smithers"}},

@@ -2,6 +2,7 @@
 #include "runtime/sql/text.h"
 #include "system/search/w_resp_search.h"
 #include "system/search/w_resp_search_multi.h"
+#include "tests/support/exam_driver.h"
 
 namespace {
 
@@ -120,6 +121,33 @@ TEST_P(search_dialog_test, a_criterion_is_only_ever_searched_for) {
     act::click(dialog.cb_cancel);
   });
   EXPECT_GT(db.count("exam"), 0);
+}
+
+// A name, and its start in other letter cases, which must find that name alone.
+const std::pair<QString, QString> names_beyond_ascii[] = {
+    {"Économie générale", "éCO"}, {"Zoé", "ZOÉ"},   {"Äpfel", "äP"},
+    {"Øresund", "øRE"},           {"Σίγμα", "σΊΓ"}, {"Жук", "жУ"},
+    {"Ｆｕｌｌ", "ｆＵ"},
+};
+
+TEST_P(search_dialog_test, a_search_and_the_exam_catalogue_know_the_case_of_any_letter) {
+  db.execute("DELETE FROM person");
+  for (const auto& [name, start] : names_beyond_ascii) {
+    db.execute("INSERT INTO person (id, name, age) VALUES (1, ?, 1)", {name});
+    add_exam(db, {.questions = 0, .name = name});
+  }
+  search([&](search_dialog& dialog) {
+    for (const auto& [name, start] : names_beyond_ascii) {
+      EXPECT_THAT(found(dialog, start + "%"), ElementsAre(name));
+    }
+    act::click(dialog.cb_cancel);
+  });
+  exam_driver exam(user);
+  for (const auto& [name, start] : names_beyond_ascii) {
+    act::type_into(exam.tab().tabpage_enquiry.dw_arg, 1, "exam_name", start);
+    act::menu("Open");
+    EXPECT_THAT(act::shown(exam.tab().tabpage_enquiry.dw_enquiry_list, "exam_name"), ElementsAre(name));
+  }
 }
 
 TEST_P(search_dialog_test, starts_from_the_requesters_values_and_hands_back_the_key) {

@@ -1,0 +1,85 @@
+#include "runtime/sql/sqlite_functions.h"
+
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+
+#include "runtime/sql/letter_case.h"
+
+namespace sql {
+namespace {
+
+const QString not_in_place =
+    QStringLiteral("The embedded database could not be made to compare letters without regard to case.");
+
+QString text_of(sqlite3_value* value) {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  return QString::fromUtf8(bytes, sqlite3_value_bytes(value));
+}
+
+void give_text(sqlite3_context* context, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  sqlite3_result_text(context, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+}
+
+template <QString (*change)(const QString&)>
+void changed_case(sqlite3_context* context, int, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return;
+  give_text(context, change(text_of(arguments[0])));
+}
+
+// like(pattern, text) and like(pattern, text, escape), for "text LIKE pattern [ESCAPE escape]".
+void like(sqlite3_context* context, int count, sqlite3_value** arguments) {
+  for (int index = 0; index < count; ++index) {
+    if (sqlite3_value_type(arguments[index]) == SQLITE_NULL) return;
+  }
+  std::optional<char32_t> escape;
+  if (count == 3) {
+    const QList<uint> given = text_of(arguments[2]).toUcs4();
+    if (given.size() > 1) {
+      sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+      return;
+    }
+    if (!given.isEmpty()) escape = given.front();  // an empty one is none, as on PostgreSQL
+  }
+  sqlite3_result_int(context, is_like(text_of(arguments[1]), text_of(arguments[0]), escape) ? 1 : 0);
+}
+
+bool add(sqlite3* handle, const char* name, int count,
+         void (*function)(sqlite3_context*, int, sqlite3_value**)) {
+  return sqlite3_create_function_v2(handle, name, count,
+                                    SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, function,
+                                    nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool answers(const QSqlDatabase& database, const QString& question, const QVariant& expected) {
+  QSqlQuery query(database);
+  return query.exec(question) && query.next() && query.value(0) == expected;
+}
+
+// Qt's driver must run the very libsqlite3 that this library calls, or its handle would mean nothing here.
+bool same_library(const QSqlDatabase& database) {
+  return answers(database, "SELECT sqlite_source_id()", QString::fromLatin1(sqlite3_sourceid()));
+}
+
+bool in_place(const QSqlDatabase& database) {
+  return answers(database, "SELECT upper('é') = 'É' AND 'Ø' LIKE 'ø'", 1);
+}
+
+}  // namespace
+
+std::optional<QString> replace_case_functions(const QSqlDatabase& database) {
+  const QVariant handle = database.driver()->handle();
+  if (!same_library(database) || !handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    return not_in_place;
+  sqlite3* const connection = *static_cast<sqlite3* const*>(handle.constData());
+  if (connection == nullptr) return not_in_place;
+  const bool added = add(connection, "upper", 1, changed_case<upper_case>) &&
+                     add(connection, "lower", 1, changed_case<lower_case>) &&
+                     add(connection, "like", 2, like) && add(connection, "like", 3, like);
+  if (!added || !in_place(database)) return not_in_place;
+  return std::nullopt;
+}
+
+}  // namespace sql
