@@ -14,8 +14,10 @@
 
 int main(int argc, char** argv) {
   // Reading the font configuration takes about as long as reaching the display, so the two overlap.
-  const std::jthread font_configuration([] { FcInit(); });
+  std::jthread font_configuration([] { FcInit(); });
   const QApplication qt(argc, argv);
+  // The look below is the first to need fonts. Without the whole configuration it would read it again.
+  font_configuration.join();
   QApplication::setWindowIcon(ui::picture("examora.ico"));
   QApplication::setQuitOnLastWindowClosed(false);
   ui::apply_look();

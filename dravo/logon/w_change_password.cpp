@@ -1,7 +1,5 @@
 #include "dravo/logon/w_change_password.h"
 
-#include <QValidator>
-
 #include "dravo/application/dravo_n_cst_appmanager.h"
 #include "runtime/ui/dialogs.h"
 
@@ -10,23 +8,13 @@ namespace {
 constexpr int old_password_length = 20;
 constexpr int new_password_length = 10;
 
-class lower_case : public QValidator {
- public:
-  using QValidator::QValidator;
-
-  State validate(QString& text, int&) const override {
-    text = text.toLower();
-    return Acceptable;
-  }
-};
-
 }  // namespace
 
 w_change_password::w_change_password(QString current_password)
     : w_response("Change Password", 1150, 600), is_original_password(std::move(current_password)) {
   for (u_sle* field : {&sle_old_password, &sle_new_password, &sle_confirm}) {
     field->setMaxLength(field == &sle_old_password ? old_password_length : new_password_length);
-    field->setValidator(new lower_case(field));
+    field->set_input(u_sle::letter_case::lower, false);
   }
   cbx_forgot.setFocusPolicy(Qt::ClickFocus);
   cb_ok.setDefault(true);

@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
 
 #include "runtime/ui/pictures.h"
 #include "runtime/ui/shapes.h"
@@ -25,9 +28,64 @@ void u_cb::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
+namespace {
+
+// Qt's line edit keeps this much space inside its contents on either side of the text.
+constexpr int line_edit_margin = 2;
+constexpr int cursor_width = 1;
+
+}  // namespace
+
+class u_sle::input_rule : public QValidator {
+ public:
+  input_rule(u_sle& field, letter_case letters, bool scrolls)
+      : QValidator(&field), field_(field), letters_(letters), scrolls_(scrolls) {}
+
+  State validate(QString& text, int&) const override {
+    if (letters_ == letter_case::lower) text = text.toLower();
+    if (scrolls_) return Acceptable;
+    // A text that has become too wide some other way may still be shortened.
+    const int width = field_.shown_width(text);
+    if (width > field_.visible_width() && width > field_.shown_width(accepted_)) return Invalid;
+    accepted_ = text;
+    return Acceptable;
+  }
+
+ private:
+  u_sle& field_;
+  letter_case letters_;
+  bool scrolls_;
+  mutable QString accepted_;
+};
+
 u_sle::u_sle(QWidget* parent, const box& place, EchoMode echo) : QLineEdit(parent) {
   setEchoMode(echo);
   ui::place(this, place);
+}
+
+void u_sle::set_input(letter_case letters, bool scrolls) {
+  setValidator(new input_rule(*this, letters, scrolls));
+}
+
+int u_sle::visible_width() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  return contents.marginsRemoved(textMargins()).width() - 2 * line_edit_margin;
+}
+
+// As the line edit measures it to decide whether to scroll.
+int u_sle::shown_width(const QString& text) const {
+  QString shown = text;
+  if (echoMode() == NoEcho) return 0;
+  if (echoMode() == Password) {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    shown.fill(QChar(style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, this)));
+  }
+  const QFontMetrics metrics = fontMetrics();
+  const int bearings = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+  return qRound(QFontMetricsF(font()).horizontalAdvance(shown)) + cursor_width + bearings;
 }
 
 u_cbx::u_cbx(QWidget* parent, const box& place, const QString& text, bool text_on_left)

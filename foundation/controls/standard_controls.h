@@ -29,9 +29,21 @@ class u_cb : public QPushButton {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Letters typed may be turned to one case. A field that does not scroll takes no more text once its visible
+// width is full.
 class u_sle : public QLineEdit {
  public:
+  enum class letter_case { any, lower };
+
   u_sle(QWidget* parent, const box& place, EchoMode echo = Normal);
+
+  void set_input(letter_case letters, bool scrolls);
+
+ private:
+  class input_rule;
+
+  int visible_width() const;
+  int shown_width(const QString& text) const;
 };
 
 class u_cbx : public QCheckBox {

@@ -1,7 +1,6 @@
 #include "runtime/ui/look.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QScreen>
 #include <QWidget>
 
@@ -20,8 +19,15 @@ constexpr QSizeF design_screen(1024, 680);
 
 double current_scale = 1;
 
+// The size that the desktop asks for, read without loading its font, which nothing draws with.
+int desktop_font_pixels() {
+  const QFont font = QApplication::font();
+  if (font.pixelSize() > 0) return font.pixelSize();
+  return qRound(font.pointSizeF() * QApplication::primaryScreen()->logicalDotsPerInchY() / 72);
+}
+
 double desktop_scale() {
-  const double wanted = QFontInfo(QApplication::font()).pixelSize() / (design_points * pixels_per_point);
+  const double wanted = desktop_font_pixels() / (design_points * pixels_per_point);
   const QSizeF screen = QApplication::primaryScreen()->size();
   const double fitting =
       std::min(screen.width() / design_screen.width(), screen.height() / design_screen.height());

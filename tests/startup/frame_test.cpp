@@ -94,12 +94,46 @@ TEST_P(frame_test, change_password_checks_in_order) {
     EXPECT_EQ(dialog.result(), "-1");
     dialog.sle_confirm.clear();
     dialog.sle_confirm.setFocus();
+    user.expect_real_message("Must confirm the new password.", Qt::Key_Return);
+    act::press(Qt::Key_Return);
     act::type("NEXT");
     act::press(Qt::Key_Return);
   });
   w_change_password dialog("now");
   dialog.open_modal();
   EXPECT_EQ(dialog.result(), "next");
+}
+
+// The field shows what it holds from its first letter, as it would not if it had scrolled.
+bool shows_all(u_sle& field) {
+  const QImage at_end = field.grab().toImage();
+  field.setCursorPosition(0);
+  return field.grab().toImage() == at_end;
+}
+
+TEST_P(frame_test, change_password_fields_take_no_more_than_they_show) {
+  const QString typed = "ŽÄÖÉÇÅßŁØÑĚŠŽÄÖÉÇÅßŁ";
+  user.expect_dialog<w_change_password>([&](w_change_password& dialog) {
+    const auto fields = {&dialog.sle_old_password, &dialog.sle_new_password, &dialog.sle_confirm};
+    for (int field = 0; field < std::ssize(fields); ++field) {
+      act::press(Qt::Key_Tab);
+      act::type(typed);
+      // Once full, a field takes a letter again for one taken away.
+      act::press(Qt::Key_Backspace);
+      act::type("Q");
+    }
+    dialog.cb_cancel.setFocus();
+    for (u_sle* field : fields) {
+      const QString kept = field->text();
+      EXPECT_TRUE(kept.size() > 4 && kept.endsWith(u'q') && typed.toLower().startsWith(kept.chopped(1)))
+          << kept.toStdString();
+      EXPECT_TRUE(shows_all(*field));
+    }
+    EXPECT_LT(dialog.sle_old_password.text().size(), typed.size());
+    act::click(dialog.cb_cancel);
+  });
+  w_change_password dialog("now");
+  dialog.open_modal();
 }
 
 }  // namespace
