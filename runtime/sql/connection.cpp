@@ -84,6 +84,18 @@ QString reason(const QSqlError& error) {
   return text.isEmpty() ? error.driverText() : text;
 }
 
+// The driver puts each further thought of a failed logon on a line of its own, indented with tabs.
+QString as_sentences(const QString& text) {
+  QString joined;
+  for (const QString& line : text.split(u'\n')) {
+    const QString words = line.simplified();
+    if (words.isEmpty()) continue;
+    if (!joined.isEmpty()) joined += QStringView(u".?!:;,").contains(joined.back()) ? u" " : u". ";
+    joined += words;
+  }
+  return joined;
+}
+
 }  // namespace
 
 std::unique_ptr<connection> connection::to_file(const QString& path) {
@@ -124,7 +136,7 @@ connection::~connection() {
 }
 
 outcome connection::open() {
-  if (!database_.open()) return {.failure = reason(database_.lastError())};
+  if (!database_.open()) return {.failure = as_sentences(reason(database_.lastError()))};
   for (const QString& statement : dialect_.session_statements) {
     if (outcome result = run_once(statement); result.failure) return result;
   }
