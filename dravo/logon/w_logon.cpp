@@ -94,9 +94,9 @@ QString w_logon::refusal() const {
   if (SQLCA->refused()) return "The User Id or Password is incorrect.";
   if (!SQLCA->unknown_source()) return SQLCA->sqlerrtext;
   return QString(
-             "The data source %1 is not set up on this workstation.\n\nThe command examora-setup "
-             "--source-only "
-             "--server SERVER --source \"%1\" adds it, with the database server's name in place of SERVER.")
+             "The data source %1 is not set up on this workstation. This command adds it, with the database "
+             "server's name in place of SERVER:\n\nexamora-setup --source-only --server SERVER --source "
+             "\"%1\"")
       .arg(SQLCA->is_data_source);
 }
 

@@ -84,7 +84,8 @@ QString reason(const QSqlError& error) {
   return text.isEmpty() ? error.driverText() : text;
 }
 
-// The driver puts each further thought of a failed logon on a line of its own, indented with tabs.
+// The driver puts each further thought of a failed logon on a line of its own, indented with tabs, and
+// may begin in lower case.
 QString as_sentences(const QString& text) {
   QString joined;
   for (const QString& line : text.split(u'\n')) {
@@ -93,6 +94,7 @@ QString as_sentences(const QString& text) {
     if (!joined.isEmpty()) joined += QStringView(u".?!:;,").contains(joined.back()) ? u" " : u". ";
     joined += words;
   }
+  if (!joined.isEmpty()) joined[0] = joined[0].toUpper();
   return joined;
 }
 

@@ -79,7 +79,7 @@ TEST_P(logon_test, a_missing_source_and_a_server_out_of_reach_are_told_in_plain_
   sources.save();
   sources.keep();
   user.expect_real_message("The data source room 5 is not set up on this workstation.", Qt::Key_Return);
-  user.expect_message("localhost");
+  user.expect_message("Connection to server at \"localhost\"");
   EXPECT_EQ(start([&](w_logon& logon) {
               for (const QString& source : QStringList{"room 5", "closed", db.source()}) {
                 logon.dw_logon.setitem(1, "s_database", source);
