@@ -1,7 +1,5 @@
 #include "app/setup/settings.h"
 
-#include <QDir>
-
 #include "app/setup/built_in_file.h"
 #include "app/setup/failure.h"
 #include "reports/crypto/n_cst_crypto.h"
@@ -45,8 +43,7 @@ QString profile::database_password(const QString& typed) const {
   return n_cst_crypto().encryptdata(typed + typed, pass_phrase);
 }
 
-odbc_sources::odbc_sources()
-    : ini_file(qEnvironmentVariable("ODBCINI", QDir::home().filePath(".odbc.ini"))) {}
+odbc_sources::odbc_sources() : ini_file(sql::user_sources_file()) {}
 
 void odbc_sources::define(const QString& source, const sql::server_address& server) {
   set(source, "Driver", sql::postgresql_driver);

@@ -80,7 +80,7 @@ void w_logon::attempt(const QString& userid, const QString& password) {
   --ii_logonattempts;
   const bool connected = inv_logonattrib.ipo_source->pfc_logon(userid, password) >= success;
   if (!connected && ii_logonattempts > 0) {
-    messagebox("Login", SQLCA->refused() ? "The User Id or Password is incorrect." : SQLCA->sqlerrtext);
+    messagebox("Login", refusal());
     dw_logon.setitem(1, "s_password", "");
     return ask_again("s_password");
   }
@@ -88,6 +88,16 @@ void w_logon::attempt(const QString& userid, const QString& password) {
   inv_logonattrib.is_userid = userid;
   inv_logonattrib.is_password = password;
   close();
+}
+
+QString w_logon::refusal() const {
+  if (SQLCA->refused()) return "The User Id or Password is incorrect.";
+  if (!SQLCA->unknown_source()) return SQLCA->sqlerrtext;
+  return QString(
+             "The data source %1 is not set up on this workstation. This command adds it, with the database "
+             "server's name in place of SERVER:\n\nexamora-setup --source-only --server SERVER --source "
+             "\"%1\"")
+      .arg(SQLCA->is_data_source);
 }
 
 void w_logon::ask_again(const QString& column) {

@@ -18,5 +18,6 @@ class w_logon : public pfc_w_logon {
   void closed() override;
   void pfc_default();
   void attempt(const QString& userid, const QString& password);
+  QString refusal() const;
   void ask_again(const QString& column);
 };

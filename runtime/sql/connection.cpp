@@ -85,6 +85,20 @@ QString reason(const QSqlError& error) {
   return text.isEmpty() ? error.driverText() : text;
 }
 
+// The driver puts each further thought of a failed logon on a line of its own, indented with tabs, and
+// may begin in lower case.
+QString as_sentences(const QString& text) {
+  QString joined;
+  for (const QString& line : text.split(u'\n')) {
+    const QString words = line.simplified();
+    if (words.isEmpty()) continue;
+    if (!joined.isEmpty()) joined += QStringView(u".?!:;,").contains(joined.back()) ? u" " : u". ";
+    joined += words;
+  }
+  if (!joined.isEmpty()) joined[0] = joined[0].toUpper();
+  return joined;
+}
+
 }  // namespace
 
 std::unique_ptr<connection> connection::to_file(const QString& path) {
@@ -125,7 +139,7 @@ connection::~connection() {
 }
 
 outcome connection::open() {
-  if (!database_.open()) return {.failure = reason(database_.lastError())};
+  if (!database_.open()) return {.failure = as_sentences(reason(database_.lastError()))};
   if (dialect_.engine == engine::sqlite) {
     if (auto failure = replace_case_functions(database_)) return {.failure = std::move(failure)};
   }

@@ -12,6 +12,10 @@ inline const QString embedded_source = QStringLiteral("embedded");
 
 QString embedded_database_file();
 
+// The file of the user's own ODBC data sources, chosen as the driver manager chooses it: $ODBCINI, or else
+// the file in the home folder that the password database gives the real user id, whatever $HOME says.
+QString user_sources_file();
+
 // One to 20 letters, digits, underscores, hyphens and inner blanks: nothing that means anything in a
 // connection string.
 bool is_source_name(const QString& name);

@@ -25,6 +25,9 @@ bool is_refusal(const QString& failure) {
   return failure.contains(words);
 }
 
+// The driver manager's words for a data source that neither the user's nor the system's file defines.
+bool is_unknown_source(const QString& failure) { return failure.startsWith("Data source name not found"); }
+
 }  // namespace
 
 transaction::transaction() = default;
@@ -70,6 +73,7 @@ int transaction::adopt(std::unique_ptr<connection> opened, const QString& user) 
   const outcome result = opened->open();
   if (result.failure) {
     refused_ = is_refusal(*result.failure);
+    unknown_source_ = is_unknown_source(*result.failure);
   } else {
     connection_ = std::move(opened);
     user_ = user;
@@ -87,11 +91,14 @@ void transaction::disconnect() {
   connection_.reset();
   user_.clear();
   refused_ = false;
+  unknown_source_ = false;
 }
 
 bool transaction::connected() const { return connection_ != nullptr; }
 
 bool transaction::refused() const { return refused_; }
+
+bool transaction::unknown_source() const { return unknown_source_; }
 
 engine transaction::engine() const { return connection_ ? connection_->spoken().engine : engine::sqlite; }
 

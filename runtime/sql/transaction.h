@@ -39,7 +39,8 @@ class transaction {
   transaction();
   virtual ~transaction();
 
-  // Logs on. After a failure, `refused` tells a wrong user id or password from a database out of reach.
+  // Logs on. After a failure, `refused` tells a wrong user id or password from a database out of reach,
+  // and `unknown_source` a data source that this computer does not define.
   int connect(const QString& data_source, const QString& user, const QString& password);
 
   // For the set-up: a server without a data source, and an existing SQLite file without a login.
@@ -50,6 +51,7 @@ class transaction {
   void disconnect();
   bool connected() const;
   bool refused() const;
+  bool unknown_source() const;
   sql::engine engine() const;
   QString user() const;
 
@@ -109,6 +111,7 @@ class transaction {
   std::unique_ptr<connection> connection_;
   QString user_;
   bool refused_ = false;
+  bool unknown_source_ = false;
 };
 
 }  // namespace sql

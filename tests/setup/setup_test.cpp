@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "app/setup/command.h"
 #include "app/setup/settings.h"
@@ -172,6 +173,47 @@ TEST_F(server_set_up, serves_the_first_workstation_and_a_further_one) {
   EXPECT_THAT(output, HasSubstr("already exists"));
   ASSERT_TRUE(run_on_server({"--source-only", "--source", "room 5"}, {})) << output;
   EXPECT_TRUE(logs_on("room 5", "sea weed"));
+}
+
+// The set-up, and then a logon, each in a program of its own, whose $HOME is not the account's home.
+TEST_F(server_set_up, writes_the_source_where_the_driver_manager_reads_it_whatever_home_says) {
+  ASSERT_TRUE(run_on_server({}, {admin_password, "sea weed", "sea weed"})) << output;
+  const QTemporaryDir folders;
+  const QString account_home = folders.filePath("Konto-Jürgen");
+  const QString home = folders.filePath("anderswo-ß");
+  ASSERT_TRUE(QDir().mkpath(account_home) && QDir().mkpath(home));
+  auto environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("ODBCINI");
+  environment.insert("HOME", home);
+  environment.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/account_home_stand_in.so");
+  environment.insert("EXAMORA_ACCOUNT_HOME", account_home);
+  environment.insert("EXAMORA_LOG_ON_TO", "room 5");
+  const auto run_alone = [&](const QString& program, const QStringList& arguments) {
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, arguments);
+    EXPECT_TRUE(child.waitForFinished()) << program.toStdString();
+    const std::string said = child.readAll().toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << said;
+    return said;
+  };
+
+  const auto server = test_server::address({});
+  run_alone(QCoreApplication::applicationDirPath() + "/examora-setup",
+            {"--server", server.host, "--port", QString::number(server.port), "--source-only", "--source",
+             "room 5"});
+  EXPECT_TRUE(QFile::exists(account_home + "/.odbc.ini"));
+  EXPECT_FALSE(QFile::exists(home + "/.odbc.ini"));
+  EXPECT_THAT(run_alone(QCoreApplication::applicationFilePath(),
+                        {"--gtest_filter=away_from_home.*", "--gtest_also_run_disabled_tests"}),
+              HasSubstr("[  PASSED  ] 1 test."));
+}
+
+// The logon's side of the test above.
+TEST(away_from_home, DISABLED_logs_on) {
+  qunsetenv("ODBCINI");  // which every suite sets
+  EXPECT_TRUE(logs_on(qEnvironmentVariable("EXAMORA_LOG_ON_TO"), "sea weed"));
 }
 
 TEST_F(server_set_up, needs_no_superuser) {

@@ -1,5 +1,11 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QFile>
 
+#include "app/setup/settings.h"
 #include "dravo/logon/w_logon.h"
 #include "runtime/os/profile.h"
 #include "runtime/os/protection.h"
@@ -53,6 +59,40 @@ TEST_P(logon_test, each_attempt_uses_the_source_shown) {
             success);
   EXPECT_FALSE(user.messages.at(0).text.contains("incorrect"));
   EXPECT_EQ(SQLCA->is_password, test_database::password());
+}
+
+// A port of this computer on which nothing listens.
+int closed_port() {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+  EXPECT_EQ(getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  close(socket);
+  return ntohs(address.sin_port);
+}
+
+TEST_P(logon_test, a_missing_source_and_a_server_out_of_reach_are_told_in_plain_words) {
+  static const int port = closed_port();  // the driver manager may keep what it read of the file
+  setup::odbc_sources sources;
+  sources.define("closed", {"localhost", port, "examora"});
+  sources.save();
+  sources.keep();
+  user.expect_real_message("The data source room 5 is not set up on this workstation.", Qt::Key_Return);
+  user.expect_message("Connection to server at \"localhost\"");
+  EXPECT_EQ(start([&](w_logon& logon) {
+              for (const QString& source : QStringList{"room 5", "closed", db.source()}) {
+                logon.dw_logon.setitem(1, "s_database", source);
+                act::type_into(logon.dw_logon, 1, "s_password",
+                               "kelp");  // no window manager gives it the focus
+                act::press(Qt::Key_Return);
+              }
+            }),
+            success);
+  EXPECT_THAT(user.messages.at(0).text.toStdString(), testing::HasSubstr("examora-setup --source-only"));
+  const QString unreachable = user.messages.at(1).text;
+  EXPECT_FALSE(unreachable.contains(u'\t') || unreachable.contains(u'\n')) << unreachable.toStdString();
+  EXPECT_THAT(unreachable.toStdString(), testing::HasSubstr(std::to_string(port)));
 }
 
 TEST_P(logon_test, proposes_the_last_user_and_the_protected_password) {
