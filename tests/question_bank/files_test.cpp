@@ -105,6 +105,16 @@ TEST_P(bank_files, ids_from_a_file_raise_the_counters_and_never_lower_them) {
               ElementsAre(sql::row{81, "Own"}, sql::row{82, "Typed"}, sql::row{83, "Drawn"}));
 }
 
+TEST_P(file_faults, a_saved_question_of_an_unknown_category_keeps_its_pages_closed) {
+  import(file_with(question_header + "30\tKnown\t1\t1\t2\n31\tUnknown\t1\t1\t99\n"));
+  act::menu("Save");
+  EXPECT_EQ(db.count("question", "question_id IN (30, 31)"), 2);
+  act::click(list(), 2, "question_desc");
+  EXPECT_EQ(std::tuple(open_pages(), form().findvalue("question_id", 31)), std::tuple("1", 0));
+  act::click(list(), 1, "question_desc");
+  EXPECT_EQ(std::tuple(open_pages(), form().of_question_id()), std::tuple("12345", 30));
+}
+
 TEST_P(bank_files, the_highest_id_can_be_imported_and_then_none_is_left) {
   import(file_with(question_header + "2147483647\tLast\t1\t1\t1\n"));
   act::menu("Save");
