@@ -15,11 +15,23 @@ const QString examples = EXAMORA_SOURCE_DIR "/docs/examples/";
 
 class bank_files : public bank_test {
  protected:
-  QString file_with(const QString& text) const {
+  QString file_with(const QString& text) const { return file_of(text.toUtf8()); }
+
+  QString file_of(const QByteArray& bytes) const {
     QFile file(folder.filePath("import.txt"));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
+    file.write(bytes);
     return file.fileName();
+  }
+
+  // As spreadsheet programs save "Unicode text", every field in quotes.
+  QString unicode_text_file(const QStringList& lines) const {
+    QString text;
+    for (const QString& line : lines) text += '"' + line.split(u'\t').join("\"\t\"") + "\"\r\n";
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar unit : text)
+      bytes.append(static_cast<char>(unit.cell())).append(static_cast<char>(unit.row()));
+    return file_of(bytes);
   }
 
   void import(const QString& path) {
@@ -78,6 +90,22 @@ TEST_P(bank_files, the_examples_go_in_and_come_out) {
                   {"answer_id", "answer_desc", "question_id", "correct_answer", "answer_order"});
   EXPECT_EQ(read_workbook(export_page()).at(0), expected);
   EXPECT_EQ(previewed_answer(), "B)Using a different password for every account");
+}
+
+TEST_P(bank_files, files_that_spreadsheet_programs_save_are_read) {
+  import(unicode_text_file({question_header.trimmed(), "30\tGrüße, Ærøskøbing 😀?\t1\t1\t2\t«Ça va»"}));
+  act::menu("Save");
+  EXPECT_EQ(db.value("SELECT question_desc || explanation FROM question WHERE question_id = 30"),
+            "Grüße, Ærøskøbing 😀?«Ça va»");
+  import_answers(unicode_text_file({answer_header.trimmed().toUpper(), "\tJa, natürlich\t30\tY\t1"}));
+  EXPECT_EQ(db.value("SELECT answer_desc FROM answer WHERE question_id = 30"), "Ja, natürlich");
+
+  QByteArray without_mark;
+  for (const QChar unit : question_header) without_mark.append(static_cast<char>(unit.cell())).append('\0');
+  turn_to(page::enquiry_page);
+  user.expect_message("The selected file is not text in an encoding that can be read.");
+  import(file_of(without_mark));
+  EXPECT_EQ(list().rowcount(), 0);
 }
 
 TEST_P(bank_files, ids_from_a_file_raise_the_counters_and_never_lower_them) {
