@@ -32,9 +32,9 @@ std::optional<int> w_sheet::pfc_messagerouter(const QByteArray& message) {
   return std::nullopt;
 }
 
-bool w_sheet::of_confirm_reset() {
+bool w_sheet::of_confirm_reset(const QString& title) {
   if (ib_disableclosequery) return true;
   const bool pending = pfc_accepttext() != success || pfc_updatespending();
-  return !pending || messagebox("Clear", "Your unsaved changes will be discarded.", box_icon::exclamation,
+  return !pending || messagebox(title, "Your unsaved changes will be discarded.", box_icon::exclamation,
                                 box_buttons::ok_cancel) == reply::ok;
 }

@@ -207,6 +207,7 @@ TEST_P(question_pages, delete_all_asks_before_it_drops_unsaved_changes) {
   act::type_into(form(), 1, "question_desc", "Reworded, not saved");
   user.expect_real_message("Your unsaved changes will be discarded.", Qt::Key_Escape);
   act::menu("Delete All");
+  EXPECT_EQ(user.messages.back().title, "Delete All");
   EXPECT_EQ(std::tuple(tab().selectedtab(), open_pages(), form().getitem(1, "question_desc")),
             std::tuple(2, "12345", "Reworded, not saved"));
 
