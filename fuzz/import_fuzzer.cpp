@@ -93,7 +93,9 @@ QString with_every_field_quoted(const files::record& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QString text = files::decode_text(QByteArrayView(data, size));
+  const std::optional<QString> decoded = files::decode_text(QByteArrayView(data, size));
+  if (!decoded) return 0;
+  const QString& text = *decoded;
   require(!text.contains(u'\r'), "line endings are plain");
   // The question, answer and matrix files start with a header; other imports may not.
   check_import(text, 1);

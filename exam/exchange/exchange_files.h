@@ -11,7 +11,7 @@ namespace exchange {
 struct import_format {
   QString dialog_title;
   QString dialog_filter;  // as in "Text Files (*.txt)"; empty for all files
-  std::function<bool(const QString& first_line)> accepts_header;
+  std::function<bool(const QString& first_line)> accepts_header;  // its quoted fields unquoted
   QStringList expected_columns;  // as the message about a wrong header lists them
 };
 

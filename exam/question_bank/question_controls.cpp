@@ -1,5 +1,7 @@
 #include "exam/question_bank/question_controls.h"
 
+#include <algorithm>
+
 #include "dravo/application/dravo_n_cst_appmanager.h"
 #include "exam/question_bank/d_questions.h"
 #include "exam/question_bank/u_tab_load_exam.h"
@@ -14,14 +16,20 @@ void question_form::of_forget(int question_id) {
 }
 
 // Copying them is much quicker than reading the whole bank again, for an import of many questions.
+// As the form's join, it holds no question whose category is unknown.
 void question_form::of_take_saved(const dw::datastore& list, const std::vector<scalar>& ids) {
-  const dw::datastore& categories = *getchild("category_id");
+  const dw::datastore& categories = *getchild_to_drop("category_id");
   std::vector<std::pair<int, int>> rows;  // of the list, and here or 0, looked up before any row is added
   rows.reserve(ids.size());
   for (const scalar& id : ids)
     rows.emplace_back(list.findvalue("question_id", id), findvalue("question_id", id));
+  std::vector<int> unknown;  // rows here
   for (const auto& [from, row] : rows) {
     const int category = categories.findvalue("category_id", list.getitem(from, "category_id"));
+    if (category == 0) {
+      if (row > 0) unknown.push_back(row);
+      continue;
+    }
     std::vector<scalar> values;
     for (const dw::column_spec& column : dataobject().columns) {
       const bool described = column.name == "short_desc" || column.name == "category_desc";
@@ -36,6 +44,8 @@ void question_form::of_take_saved(const dw::datastore& list, const std::vector<s
       setitem(row, dataobject().columns[index].name, values[index]);
     setitemstatus(row, dw::row_status::notmodified);
   }
+  std::ranges::sort(unknown, std::greater());
+  for (const int row : unknown) rowsdiscard(row, row);
 }
 
 void question_form::rowfocuschanged(int currentrow) {

@@ -97,6 +97,7 @@ void u_tab_load_exam::ue_new() {
 }
 
 void u_tab_load_exam::ue_deleteall() {
+  if (!iw_parent.of_confirm_reset("Delete All")) return;
   iw_parent.pfc_reset();
   w_resp_delete_all dialog;
   dialog.open_modal();

@@ -26,15 +26,15 @@ bool w_sheet::of_handles(const QByteArray& message) const {
 std::optional<int> w_sheet::pfc_messagerouter(const QByteArray& message) {
   for (QWidget* receiver : receivers(true)) {
     if (!has_event(receiver, message)) continue;
-    if (message == "pfc_reset" && !confirm_reset()) return no_action;
+    if (message == "pfc_reset" && !of_confirm_reset()) return no_action;
     return triggerevent(receiver, message);
   }
   return std::nullopt;
 }
 
-bool w_sheet::confirm_reset() {
+bool w_sheet::of_confirm_reset(const QString& title) {
   if (ib_disableclosequery) return true;
   const bool pending = pfc_accepttext() != success || pfc_updatespending();
-  return !pending || messagebox("Clear", "Your unsaved changes will be discarded.", box_icon::exclamation,
+  return !pending || messagebox(title, "Your unsaved changes will be discarded.", box_icon::exclamation,
                                 box_buttons::ok_cancel) == reply::ok;
 }

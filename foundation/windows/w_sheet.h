@@ -23,9 +23,12 @@ class w_sheet : public w_master {
   // Whether the sheet, a main list on any page or the tab control has the event.
   bool of_handles(const QByteArray& message) const;
 
+  // Whether pending changes may be discarded: true when there are none, else the user's OK, asked as Clear
+  // asks it under the command's title.
+  bool of_confirm_reset(const QString& title = "Clear");
+
  private:
   std::vector<QWidget*> receivers(bool shown_only) const;
-  bool confirm_reset();
 
   std::unique_ptr<m_master> menu_;
 };

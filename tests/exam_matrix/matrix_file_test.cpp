@@ -31,8 +31,9 @@ TEST_P(matrix_file_test, the_documented_example_imports) {
 }
 
 TEST_P(matrix_file_test, only_the_four_headers_are_accepted) {
-  for (const QString& header : QStringList{"  " + three_columns + " ", three_columns + "\tquestion_desc",
-                                           five_columns, seven_columns}) {
+  for (const QString& header :
+       QStringList{"  " + three_columns + " ", three_columns + "\tquestion_desc", five_columns, seven_columns,
+                   '"' + three_columns.split(u'\t').join("\"\t\"") + '"'}) {
     import_text(header + "\r\n2\t9\t4\r\n");
   }
   for (const QString& header :
@@ -42,7 +43,7 @@ TEST_P(matrix_file_test, only_the_four_headers_are_accepted) {
   }
   user.expect_message("Line 3");
   import_rows("2\t10\t5\n2\televen\t6\n");
-  EXPECT_EQ(listed(), "9:4 9:4 9:4 9:4");
+  EXPECT_EQ(listed(), "9:4 9:4 9:4 9:4 9:4");
 }
 
 TEST_P(matrix_file_test, rows_go_to_the_exams_that_the_file_names) {

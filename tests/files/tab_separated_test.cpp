@@ -39,6 +39,17 @@ TEST(tab_separated, splits_and_unquotes_fields) {
   }
 }
 
+TEST(tab_separated, a_header_line_is_unquoted_as_the_records_are) {
+  const std::pair<QString, QString> cases[] = {
+      {"\"id\"\t\"text\"", "id\ttext"},
+      {"\"id\"\ttext\t\"\"", "id\ttext\t"},
+      {"\"say \"\"hi\"\"\"\t \"x\"\t\"open", "say \"hi\"\t \"x\"\t\"open"},
+      {"\"a\tb\"\t\t", "a\tb\t\t"},
+      {"", ""},
+  };
+  for (const auto& [line, unquoted] : cases) EXPECT_EQ(files::unquoted_fields(line), unquoted);
+}
+
 TEST(tab_separated, numbers_records_by_their_line_in_the_file) {
   EXPECT_THAT(
       parse_records(u"\"header\n1\t\"two\nlines\"\n\n \t\t\n2\t\"open\n3\t\"x\" y", 2),

@@ -15,11 +15,23 @@ const QString examples = EXAMORA_SOURCE_DIR "/docs/examples/";
 
 class bank_files : public bank_test {
  protected:
-  QString file_with(const QString& text) const {
+  QString file_with(const QString& text) const { return file_of(text.toUtf8()); }
+
+  QString file_of(const QByteArray& bytes) const {
     QFile file(folder.filePath("import.txt"));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
+    file.write(bytes);
     return file.fileName();
+  }
+
+  // As spreadsheet programs save "Unicode text", every field in quotes.
+  QString unicode_text_file(const QStringList& lines) const {
+    QString text;
+    for (const QString& line : lines) text += '"' + line.split(u'\t').join("\"\t\"") + "\"\r\n";
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar unit : text)
+      bytes.append(static_cast<char>(unit.cell())).append(static_cast<char>(unit.row()));
+    return file_of(bytes);
   }
 
   void import(const QString& path) {
@@ -80,6 +92,22 @@ TEST_P(bank_files, the_examples_go_in_and_come_out) {
   EXPECT_EQ(previewed_answer(), "B)Using a different password for every account");
 }
 
+TEST_P(bank_files, files_that_spreadsheet_programs_save_are_read) {
+  import(unicode_text_file({question_header.trimmed(), "30\tGrüße, Ærøskøbing 😀?\t1\t1\t2\t«Ça va»"}));
+  act::menu("Save");
+  EXPECT_EQ(db.value("SELECT question_desc || explanation FROM question WHERE question_id = 30"),
+            "Grüße, Ærøskøbing 😀?«Ça va»");
+  import_answers(unicode_text_file({answer_header.trimmed().toUpper(), "\tJa, natürlich\t30\tY\t1"}));
+  EXPECT_EQ(db.value("SELECT answer_desc FROM answer WHERE question_id = 30"), "Ja, natürlich");
+
+  QByteArray without_mark;
+  for (const QChar unit : question_header) without_mark.append(static_cast<char>(unit.cell())).append('\0');
+  turn_to(page::enquiry_page);
+  user.expect_message("The selected file is not text in an encoding that can be read.");
+  import(file_of(without_mark));
+  EXPECT_EQ(list().rowcount(), 0);
+}
+
 TEST_P(bank_files, ids_from_a_file_raise_the_counters_and_never_lower_them) {
   import(file_with(question_header +
                    "\tFirst\t1\t1\t1\n21\tOwn\t1\t1\t1\n500\tHigh\t1\t1\t1\n\tLast\t1\t1\t1\n"));
@@ -103,6 +131,16 @@ TEST_P(bank_files, ids_from_a_file_raise_the_counters_and_never_lower_them) {
   import_answers(file_with(answer_header.toUpper() + "81\tOwn\t21\tY\t1\n\tDrawn\t21\tN\t2\n"));
   EXPECT_THAT(db.rows("SELECT answer_id, answer_desc FROM answer WHERE answer_id > 80 ORDER BY answer_id"),
               ElementsAre(sql::row{81, "Own"}, sql::row{82, "Typed"}, sql::row{83, "Drawn"}));
+}
+
+TEST_P(file_faults, a_saved_question_of_an_unknown_category_keeps_its_pages_closed) {
+  import(file_with(question_header + "30\tKnown\t1\t1\t2\n31\tUnknown\t1\t1\t99\n"));
+  act::menu("Save");
+  EXPECT_EQ(db.count("question", "question_id IN (30, 31)"), 2);
+  act::click(list(), 2, "question_desc");
+  EXPECT_EQ(std::tuple(open_pages(), form().findvalue("question_id", 31)), std::tuple("1", 0));
+  act::click(list(), 1, "question_desc");
+  EXPECT_EQ(std::tuple(open_pages(), form().of_question_id()), std::tuple("12345", 30));
 }
 
 TEST_P(bank_files, the_highest_id_can_be_imported_and_then_none_is_left) {

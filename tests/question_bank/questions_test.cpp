@@ -202,6 +202,24 @@ TEST_P(questions, delete_all_empties_what_was_chosen_or_nothing) {
   EXPECT_EQ(stored(), std::tuple(0, 0, 0));
 }
 
+TEST_P(question_pages, delete_all_asks_before_it_drops_unsaved_changes) {
+  turn_to(page::detail_page);
+  act::type_into(form(), 1, "question_desc", "Reworded, not saved");
+  user.expect_real_message("Your unsaved changes will be discarded.", Qt::Key_Escape);
+  act::menu("Delete All");
+  EXPECT_EQ(user.messages.back().title, "Delete All");
+  EXPECT_EQ(std::tuple(tab().selectedtab(), open_pages(), form().getitem(1, "question_desc")),
+            std::tuple(2, "12345", "Reworded, not saved"));
+
+  user.expect_real_message("Your unsaved changes will be discarded.", Qt::Key_Return);
+  user.expect_dialog<w_resp_delete_all>([](w_resp_delete_all& dialog) { act::click(dialog.cb_cancel); });
+  act::menu("Delete All");
+  EXPECT_EQ(std::tuple(tab().selectedtab(), list().rowcount(), sheet->pfc_save()),
+            std::tuple(1, 0, no_action));
+  EXPECT_EQ(stored(), std::tuple(20, 80, 20));
+  EXPECT_EQ(db.count("question", "question_desc LIKE 'Reworded%'"), 0);
+}
+
 TEST_P(question_pages, the_delete_all_dialog_needs_a_confirmed_choice) {
   user.expect_message("No option has been selcted!");
   user.expect_message("Are you sure", reply::no);

@@ -80,4 +80,16 @@ void read_records(QStringView text, int first_line, const std::function<bool(con
   }
 }
 
+QString unquoted_fields(QStringView line) {
+  QString fields;
+  while (true) {
+    const auto quoted = quoted_length(line);
+    const qsizetype length = quoted ? *quoted : std::ranges::find_if(line, ends_field) - line.begin();
+    fields += quoted ? unquoted(line.first(length)) : line.first(length).toString();
+    if (length == line.size()) return fields;
+    fields += line[length];
+    line = line.sliced(length + 1);
+  }
+}
+
 }  // namespace files

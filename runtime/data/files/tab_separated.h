@@ -22,4 +22,8 @@ struct record {
 // `take` gets one at a time, and gives false to stop.
 void read_records(QStringView text, int first_line, const std::function<bool(const record&)>& take);
 
+// One line with each field that is wholly in double quotes unquoted, as `read_records` takes it. Every tab
+// stays, so that an empty field at the end still shows.
+QString unquoted_fields(QStringView line);
+
 }  // namespace files
