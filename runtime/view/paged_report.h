@@ -12,7 +12,8 @@ namespace dw {
 // It holds until the rows or the definition change.
 //
 // A block, which is a group of the first level or else a row, moves to the next page if it does not fit.
-// One taller than a page is continued between its bands, or between two lines of text. A layout wider
+// One taller than a page is continued between its bands, or between two lines of text, and what it
+// continues with holds at least its last line, never only its frames and the space below. A layout wider
 // than the paper is made smaller.
 class paged_report {
  public:
