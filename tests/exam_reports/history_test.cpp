@@ -62,6 +62,23 @@ TEST_P(history, prints_the_totals_of_both_styles) {
                   "100% ( 1 / 1 ) Scams and Phishing Page 1 of 1")));
 }
 
+TEST_P(history, values_stand_on_the_lines_of_their_labels) {
+  db.execute("UPDATE exam SET exam_name = 'Grundzüge' WHERE exam_id = 11");
+  act::menu("Open");
+  printed();
+  const auto words = read_first_page_words();
+  const auto first = [&](const QString& text) {
+    const auto found = std::ranges::find(words, text, &placed_word::text);
+    return found == words.end() ? placed_word{} : *found;
+  };
+  for (const auto& [label, value] : std::vector<std::pair<QString, QString>>{
+           {"Date:", "01/03/2004"}, {"User:", "jxlee"}, {"Name:", "Grundzüge"}, {"50%", "Networks"}}) {
+    ASSERT_GT(first(value).bottom, 0) << value.toStdString();
+    EXPECT_NEAR(first(label).top, first(value).top, 0.05) << label.toStdString();
+    EXPECT_NEAR(first(label).bottom, first(value).bottom, 0.05) << label.toStdString();
+  }
+}
+
 TEST_P(history, follows_the_matrix_of_today) {
   db.execute("DELETE FROM exam_question WHERE exam_question_id = 1002");
   db.execute("UPDATE exam_question SET question_id = 104 WHERE exam_question_id = 1001");
