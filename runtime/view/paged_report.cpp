@@ -78,9 +78,24 @@ int paged_report::cut_between(int top, int limit) const {
   for (size_t index = reached.size() - 1; index > 0; --index) {
     if (reached[index].source == opens_block) return reached[index].top;
   }
-  if (reached.size() > 1) return reached.back().top;
+  if (reached.size() > 1) {
+    // Not before the frames that close the block alone: the last band with content goes along.
+    const strip& before = reached[reached.size() - 2];
+    if (before.top > top && !shows_something(&reached.back() - body_.data(), opens_block)) return before.top;
+    return reached.back().top;
+  }
   const int cut = cut_within(reached.front(), limit);
   return cut > top ? cut : limit;
+}
+
+bool paged_report::shows_something(size_t first, const band* opens_block) const {
+  for (size_t index = first; index < body_.size(); ++index) {
+    const strip& part = body_[index];
+    if (index > first && part.source == opens_block) break;
+    const auto objects = arrange(data_, *part.source, part.row, printable_.width()).objects;
+    if (content_end(data_, objects, part.row) > 0) return true;
+  }
+  return false;
 }
 
 int paged_report::cut_within(const strip& part, int limit) const {

@@ -152,7 +152,45 @@ TEST_P(history, clear_reads_the_lists_again_and_keeps_the_style) {
 
 ON_BOTH_ENGINES(history);
 
-using history_pages = history;
+class history_pages : public history {
+ protected:
+  // An exam of so many questions, each of a category of its own, and an attempt at the first `count` of
+  // them for each count from 1.
+  void add_long_attempts(int questions) {
+    db.execute("INSERT INTO exam (exam_id, exam_name) VALUES (13, 'Lange Prüfung')");
+    for (int index = 1; index <= questions; ++index) {
+      db.execute("INSERT INTO category (category_id, short_desc, category_desc) VALUES (?, ?, ?)",
+                 {100 + index, QString("T%1").arg(index), QString("Thema %1 für Übungen").arg(index)});
+      db.execute(
+          "INSERT INTO question (question_id, category_id, no_of_answers, question_desc) VALUES "
+          "(?, ?, 1, 'Frage?')",
+          {200 + index, 100 + index});
+      db.execute(
+          "INSERT INTO exam_question (exam_question_id, exam_id, exam_question_no, question_id) "
+          "VALUES (?, 13, ?, ?)",
+          {2000 + index, index, 200 + index});
+      add_attempt(100 + index, 13, "dravo", "2005-01-01 10:00:00", QString(index, u'Y'));
+    }
+  }
+
+  void use_small_pages() {
+    user.expect_dialog<w_pagesetup>([](w_pagesetup& dialog) {
+      act::pick(dialog.dw_setup, 1, "size", "A5");
+      act::click_radio(dialog.dw_setup, 1, "orientation", 2);
+      act::click(dialog.cb_ok);
+    });
+    act::menu("Page Setup...");
+  }
+};
+
+TEST_P(history_pages, the_rest_of_an_attempt_taller_than_its_page_brings_a_category_line) {
+  add_long_attempts(30);
+  act::menu("Open");
+  use_small_pages();
+  const QStringList pages = printed();
+  for (int index = 0; index < pages.size(); ++index) EXPECT_THAT(pages[index], has_text("%")) << index + 1;
+  EXPECT_EQ(pages.join(u' ').count("Übungen"), 30 * 31 / 2);
+}
 
 TEST_P(history_pages, a_sort_keeps_each_attempt_whole) {
   act::menu("Open");
