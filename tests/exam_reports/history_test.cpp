@@ -154,8 +154,8 @@ ON_BOTH_ENGINES(history);
 
 class history_pages : public history {
  protected:
-  // An exam of so many questions, each of a category of its own, and an attempt at the first `count` of
-  // them for each count from 1.
+  // An exam of so many questions, each of a category of its own, and attempts at the first one, the first
+  // two and so on up to all of them.
   void add_long_attempts(int questions) {
     db.execute("INSERT INTO exam (exam_id, exam_name) VALUES (13, 'Lange Prüfung')");
     for (int index = 1; index <= questions; ++index) {
@@ -226,12 +226,7 @@ TEST_P(history_pages, pages_are_numbered_and_split_no_attempt) {
   }
   EXPECT_EQ(pages.join(u' ').count("Date:"), 30);
 
-  user.expect_dialog<w_pagesetup>([](w_pagesetup& dialog) {
-    act::pick(dialog.dw_setup, 1, "size", "A5");
-    act::click_radio(dialog.dw_setup, 1, "orientation", 2);
-    act::click(dialog.cb_ok);
-  });
-  act::menu("Page Setup...");
+  use_small_pages();
   const QStringList small_pages = printed();
   EXPECT_GT(small_pages.size(), 2 * pages.size());
   EXPECT_EQ(small_pages.join(u' ').count("Exam Name: Basics"), 29);
