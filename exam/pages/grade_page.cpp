@@ -64,7 +64,7 @@ const band category_score{
     .height = 112,
     .objects =
         {
-            column("category_desc", {60, 20, category_width, 72}).font(reading_type).growing(),
+            column("category_desc", {60, 16, category_width, 76}).font(reading_type).growing(),
             compute("c_count_correct", "sum(if(user_correct = 'Y', 1, 0) for group 1)"),
             compute("c_category_count", "count(category_desc for group 1)"),
             compute("c_percentage_category", "c_count_correct / c_category_count", {tile_x(3), 16, 220, 76})

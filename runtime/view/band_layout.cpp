@@ -1,5 +1,7 @@
 #include "runtime/view/band_layout.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 #include "runtime/ui/look.h"
@@ -11,6 +13,14 @@ namespace {
 
 constexpr int fill_margin_units = 18;
 constexpr int text_inset = 3;
+
+// A text broken into lines begins at the top of its area, unless the area is only one line high: then the
+// line stands where a text on one line would, in line with those beside it.
+int first_line_drop(const object& item, int inset) {
+  const int height = ui::pixels(item.place).height() - 2 * inset;
+  const QFont font = ui::font_of(item.look.font);
+  return height < 2 * QFontMetricsF(font).height() ? std::max(0, line_drop(height, font)) : 0;
+}
 
 bool can_grow(const band& source) {
   return std::ranges::any_of(source.objects, [](const object& item) { return item.look.grows; });
@@ -130,11 +140,15 @@ int content_width(const definition& layout) {
   return ui::pixels_x(widest);
 }
 
+int line_drop(int height, const QFont& font) { return qRound((height - QFontMetricsF(font).height()) / 2); }
+
 QRect text_area(const object& item, const QRect& rect) {
   const bool boxed = item.look.border.fixed != border::none;
   const int across = boxed || item.look.middle || item.tab_sequence > 0 ? text_inset : 0;
   const int down = boxed && item.look.wraps ? text_inset : 0;
-  return rect.adjusted(across, down, -across, -down);
+  QRect area = rect.adjusted(across, down, -across, -down);
+  if (item.look.wraps && !item.look.middle) area.setTop(area.top() + first_line_drop(item, down));
+  return area;
 }
 
 }  // namespace dw

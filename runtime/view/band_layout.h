@@ -6,6 +6,8 @@
 
 #include "runtime/data/datastore.h"
 
+class QFont;
+
 // Where everything goes, in pixels, for a given width. The same layout serves the screen and the page.
 namespace dw {
 
@@ -45,5 +47,8 @@ int content_width(const definition& layout);
 
 // The part of an object's rectangle that its text stands in.
 QRect text_area(const object& item, const QRect& rect);
+// How far below the top of an area one line of text stands in its middle, in whole pixels, so that a text
+// on one line and the first of a text broken into lines stand alike.
+int line_drop(int height, const QFont& font);
 
 }  // namespace dw

@@ -92,8 +92,8 @@ class object_painter {
     if (item_.type != object::kind::label) {
       one_line = painter_.fontMetrics().elidedText(one_line, Qt::ElideRight, area.width() + 1);
     }
-    painter_.drawText(area, alignment_of(item_) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                      one_line);
+    painter_.drawText(area.translated(0, line_drop(area.height(), painter_.font())),
+                      alignment_of(item_) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, one_line);
   }
 
   // A text in a box of fixed height is set smaller rather than clipped.

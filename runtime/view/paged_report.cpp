@@ -21,6 +21,11 @@ int designed_width(const definition& layout) {
   return widest;
 }
 
+bool is_frame(const object& item) {
+  return item.type == object::kind::line || item.type == object::kind::rectangle ||
+         item.type == object::kind::groupbox;
+}
+
 // The nearest place at or above `y` that leaves the object's text whole.
 int cut_above(const datastore& data, const placed_object& placed, int row, int y) {
   const auto& [item, rect] = placed;
@@ -29,6 +34,22 @@ int cut_above(const datastore& data, const placed_object& placed, int row, int y
   const QRect area = text_area(*item, rect);
   const text_block text(data.display_text(*item, row), ui::font_of(item->look.font), area.width());
   return area.top() + text.line_top_at(y - area.top());
+}
+
+// Where the last of the band's objects that shows something ends: blank lines below a text show nothing.
+int content_end(const datastore& data, const std::vector<placed_object>& objects, int row) {
+  int end = 0;
+  for (const auto& [item, rect] : objects) {
+    if (is_frame(*item)) continue;
+    if (!item->look.wraps) {
+      end = std::max(end, rect.bottom() + 1);
+      continue;
+    }
+    const QRect area = text_area(*item, rect);
+    const text_block text(data.display_text(*item, row), ui::font_of(item->look.font), area.width());
+    end = std::max(end, std::min(rect.bottom() + 1, area.top() + text.written_height()));
+  }
+  return end;
 }
 
 }  // namespace
@@ -57,15 +78,38 @@ int paged_report::cut_between(int top, int limit) const {
   for (size_t index = reached.size() - 1; index > 0; --index) {
     if (reached[index].source == opens_block) return reached[index].top;
   }
-  if (reached.size() > 1) return reached.back().top;
+  if (reached.size() > 1) {
+    // Not before the frames that close the block alone: the last band with content goes along.
+    const strip& before = reached[reached.size() - 2];
+    if (before.top > top && !shows_something(&reached.back() - body_.data(), opens_block)) return before.top;
+    return reached.back().top;
+  }
   const int cut = cut_within(reached.front(), limit);
   return cut > top ? cut : limit;
 }
 
+bool paged_report::shows_something(size_t first, const band* opens_block) const {
+  for (size_t index = first; index < body_.size(); ++index) {
+    const strip& part = body_[index];
+    if (index > first && part.source == opens_block) break;
+    const auto objects = arrange(data_, *part.source, part.row, printable_.width()).objects;
+    if (content_end(data_, objects, part.row) > 0) return true;
+  }
+  return false;
+}
+
 int paged_report::cut_within(const strip& part, int limit) const {
-  int cut = limit - part.top;
-  for (const placed_object& placed : arrange(data_, *part.source, part.row, printable_.width()).objects) {
-    cut = std::min(cut, cut_above(data_, placed, part.row, limit - part.top));
+  const auto objects = arrange(data_, *part.source, part.row, printable_.width()).objects;
+  const auto cut_at = [&](int y) {
+    int cut = y;
+    for (const placed_object& placed : objects) cut = std::min(cut, cut_above(data_, placed, part.row, y));
+    return cut;
+  };
+  const int cut = cut_at(limit - part.top);
+  // Below the last of its content a block holds only frames and space, which would fill a page of their
+  // own: the last line goes along with them.
+  if (const int end = content_end(data_, objects, part.row); end > 0 && cut >= end) {
+    if (const int earlier = cut_at(end - 1); earlier > 0) return part.top + earlier;
   }
   return part.top + cut;
 }

@@ -12,8 +12,9 @@ namespace dw {
 // It holds until the rows or the definition change.
 //
 // A block, which is a group of the first level or else a row, moves to the next page if it does not fit.
-// One taller than a page is continued between its bands, or between two lines of text. A layout wider
-// than the paper is made smaller.
+// One taller than a page is continued between its bands, or between two lines of text, and what it
+// continues with holds at least its last band or line, never only its frames and the space below. A layout
+// wider than the paper is made smaller.
 class paged_report {
  public:
   // The paper is in points.
@@ -28,6 +29,8 @@ class paged_report {
  private:
   int cut_between(int top, int limit) const;
   int cut_within(const strip& part, int limit) const;
+  // Whether the strips from `first` to the end of their block hold anything but frames and space.
+  bool shows_something(size_t first, const band* opens_block) const;
 
   const datastore& data_;
   QSizeF paper_;

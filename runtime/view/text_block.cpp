@@ -29,6 +29,15 @@ void text_block::draw(QPainter& painter, QPoint corner) const {
   }
 }
 
+int text_block::written_height() const {
+  for (int index = layout_.lineCount() - 1; index >= 0; --index) {
+    const QTextLine line = layout_.lineAt(index);
+    if (!QStringView(layout_.text()).mid(line.textStart(), line.textLength()).trimmed().isEmpty())
+      return qRound(line.y()) + qCeil(line.height());
+  }
+  return 0;
+}
+
 int text_block::line_top_at(int y) const {
   for (int index = layout_.lineCount() - 1; index >= 0 && y < height_; --index) {
     if (const int top = qRound(layout_.lineAt(index).y()); top <= y) return top;

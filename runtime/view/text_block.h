@@ -10,6 +10,8 @@ class text_block {
   text_block(QString text, const QFont& font, int width, Qt::Alignment alignment = Qt::AlignLeft);
 
   int height() const { return height_; }
+  // Down to the end of the last line that is not blank.
+  int written_height() const;
   void draw(QPainter& painter, QPoint corner) const;
 
   // The top of the line that lies at `y`; `y` itself below the text.

@@ -62,6 +62,23 @@ TEST_P(history, prints_the_totals_of_both_styles) {
                   "100% ( 1 / 1 ) Scams and Phishing Page 1 of 1")));
 }
 
+TEST_P(history, values_stand_on_the_lines_of_their_labels) {
+  db.execute("UPDATE exam SET exam_name = 'Grundzüge' WHERE exam_id = 11");
+  act::menu("Open");
+  printed();
+  const auto words = read_first_page_words();
+  const auto first = [&](const QString& text) {
+    const auto found = std::ranges::find(words, text, &placed_word::text);
+    return found == words.end() ? placed_word{} : *found;
+  };
+  for (const auto& [label, value] : std::vector<std::pair<QString, QString>>{
+           {"Date:", "01/03/2004"}, {"User:", "jxlee"}, {"Name:", "Grundzüge"}, {"50%", "Networks"}}) {
+    ASSERT_GT(first(value).bottom, 0) << value.toStdString();
+    EXPECT_NEAR(first(label).top, first(value).top, 0.05) << label.toStdString();
+    EXPECT_NEAR(first(label).bottom, first(value).bottom, 0.05) << label.toStdString();
+  }
+}
+
 TEST_P(history, follows_the_matrix_of_today) {
   db.execute("DELETE FROM exam_question WHERE exam_question_id = 1002");
   db.execute("UPDATE exam_question SET question_id = 104 WHERE exam_question_id = 1001");
@@ -135,7 +152,45 @@ TEST_P(history, clear_reads_the_lists_again_and_keeps_the_style) {
 
 ON_BOTH_ENGINES(history);
 
-using history_pages = history;
+class history_pages : public history {
+ protected:
+  // An exam of so many questions, each of a category of its own, and attempts at the first one, the first
+  // two and so on up to all of them.
+  void add_long_attempts(int questions) {
+    db.execute("INSERT INTO exam (exam_id, exam_name) VALUES (13, 'Lange Prüfung')");
+    for (int index = 1; index <= questions; ++index) {
+      db.execute("INSERT INTO category (category_id, short_desc, category_desc) VALUES (?, ?, ?)",
+                 {100 + index, QString("T%1").arg(index), QString("Thema %1 für Übungen").arg(index)});
+      db.execute(
+          "INSERT INTO question (question_id, category_id, no_of_answers, question_desc) VALUES "
+          "(?, ?, 1, 'Frage?')",
+          {200 + index, 100 + index});
+      db.execute(
+          "INSERT INTO exam_question (exam_question_id, exam_id, exam_question_no, question_id) "
+          "VALUES (?, 13, ?, ?)",
+          {2000 + index, index, 200 + index});
+      add_attempt(100 + index, 13, "dravo", "2005-01-01 10:00:00", QString(index, u'Y'));
+    }
+  }
+
+  void use_small_pages() {
+    user.expect_dialog<w_pagesetup>([](w_pagesetup& dialog) {
+      act::pick(dialog.dw_setup, 1, "size", "A5");
+      act::click_radio(dialog.dw_setup, 1, "orientation", 2);
+      act::click(dialog.cb_ok);
+    });
+    act::menu("Page Setup...");
+  }
+};
+
+TEST_P(history_pages, the_rest_of_an_attempt_taller_than_its_page_brings_a_category_line) {
+  add_long_attempts(30);
+  act::menu("Open");
+  use_small_pages();
+  const QStringList pages = printed();
+  for (int index = 0; index < pages.size(); ++index) EXPECT_THAT(pages[index], has_text("%")) << index + 1;
+  EXPECT_EQ(pages.join(u' ').count("Übungen"), 30 * 31 / 2);
+}
 
 TEST_P(history_pages, a_sort_keeps_each_attempt_whole) {
   act::menu("Open");
@@ -171,12 +226,7 @@ TEST_P(history_pages, pages_are_numbered_and_split_no_attempt) {
   }
   EXPECT_EQ(pages.join(u' ').count("Date:"), 30);
 
-  user.expect_dialog<w_pagesetup>([](w_pagesetup& dialog) {
-    act::pick(dialog.dw_setup, 1, "size", "A5");
-    act::click_radio(dialog.dw_setup, 1, "orientation", 2);
-    act::click(dialog.cb_ok);
-  });
-  act::menu("Page Setup...");
+  use_small_pages();
   const QStringList small_pages = printed();
   EXPECT_GT(small_pages.size(), 2 * pages.size());
   EXPECT_EQ(small_pages.join(u' ').count("Exam Name: Basics"), 29);

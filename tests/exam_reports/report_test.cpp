@@ -1,6 +1,7 @@
 #include "report_test.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "runtime/view/printing.h"
 
@@ -56,4 +57,17 @@ QStringList report_test::read_pdf() const {
   QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
   for (QString& page : pages) page = page.simplified();
   return pages;
+}
+
+std::vector<report_test::placed_word> report_test::read_first_page_words() const {
+  QProcess reader;
+  reader.start("pdftotext", {"-bbox", "-l", "1", pdf_path(), "-"});
+  EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0) << "The PDF could not be read";
+  static const QRegularExpression word(
+      R"re(<word [^>]*yMin="([\d.]+)" [^>]*yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<placed_word> words;
+  for (const auto& found : word.globalMatch(QString::fromUtf8(reader.readAllStandardOutput()))) {
+    words.push_back({found.captured(3), found.captured(1).toDouble(), found.captured(2).toDouble()});
+  }
+  return words;
 }

@@ -19,6 +19,13 @@ class report_test : public app_test {
   // The text of each page that the command prints, with single blanks between the words.
   QStringList printed(const QString& command = "Print Immediate");
   QStringList read_pdf() const;
+  // The words of the first page printed, each with the top and bottom of its line, in points.
+  struct placed_word {
+    QString text;
+    double top;
+    double bottom;
+  };
+  std::vector<placed_word> read_first_page_words() const;
   QString pdf_path() const { return folder.filePath("report.pdf"); }
 
   QTemporaryDir folder;

@@ -1,5 +1,8 @@
 #include <QPrinter>
 
+#include <functional>
+#include <set>
+
 #include "exam/reports/w_rpt_question.h"
 #include "report_test.h"
 
@@ -62,7 +65,11 @@ TEST_P(study_sheets, both_flags_test_the_same_result_row) {
 
 ON_BOTH_ENGINES(study_sheets);
 
-using study_pages = study_sheets;
+class study_pages : public study_sheets {
+ protected:
+  std::set<qsizetype> print_while_growing(const std::function<QString(int)>& explanation, int from, int to,
+                                          int step);
+};
 
 TEST_P(study_pages, prints_the_current_ticks_in_the_order_of_the_list) {
   u_dw& list = sheet->dw_report;
@@ -130,6 +137,39 @@ TEST_P(study_pages, print_asks_which_pages_when_there_is_a_printer) {
   user.expect_file_dialog(folder.filePath("no such folder/report.pdf"));
   user.expect_message("Unable to print question(s).");
   act::menu("Print Immediate");
+}
+
+// As the explanation grows, the end of its block passes the bottom of the page: each step is checked to
+// print its last word on the last page. Gives the numbers of pages seen.
+std::set<qsizetype> study_pages::print_while_growing(const std::function<QString(int)>& explanation, int from,
+                                                     int to, int step) {
+  std::set<qsizetype> page_counts;
+  for (int count = from; count <= to; count += step) {
+    const QString text = explanation(count);
+    db.execute("UPDATE question SET explanation = ? WHERE question_id = 102", {text});
+    retrieved();
+    act::click(sheet->dw_report, 3, "selected");
+    const QStringList pages = printed();
+    EXPECT_THAT(pages.back(), has_text(text.simplified().section(u' ', -1))) << count;
+    page_counts.insert(pages.size());
+  }
+  return page_counts;
+}
+
+TEST_P(study_pages, the_rest_of_a_block_taller_than_its_page_brings_its_last_line) {
+  const auto lines = [](int count) {
+    QString text;
+    for (int line = 1; line <= count; ++line) text += QString("Übung für Zeile%1.\r\n").arg(line);
+    return text;
+  };
+  EXPECT_THAT(print_while_growing(lines, 40, 60, 1), ElementsAre(2, 3));
+
+  const auto paragraph = [](int count) {
+    QStringList words;
+    for (int word = 1; word <= count; ++word) words << QString("Wört%1").arg(word);
+    return words.join(u' ');
+  };
+  EXPECT_THAT(print_while_growing(paragraph, 380, 440, 3), ElementsAre(2, 3));
 }
 
 ON_EMBEDDED_ENGINE(study_pages);
