@@ -22,7 +22,8 @@ QAction* add_command(QMenu& menu, const QString& text, const QObject* context, C
   return add_command(menu, QIcon(), text, context, std::move(command));
 }
 
-// Shows a menu made for this one showing and returns at once. The menu is deleted once it has closed.
+// Shows a menu made for this one showing and returns at once. The menu is deleted once it has closed and
+// the handler that closed it has returned; a command chosen in it needs nothing of it.
 void popup(QMenu* menu, QPoint at);
 
 // The same for one submenu of a menu made for it, which is deleted with it.
