@@ -1,6 +1,7 @@
 #include "dravo/frame/m_debugpopup.h"
 
 #include "dravo/application/dravo_n_cst_appmanager.h"
+#include "runtime/ui/popup.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ n_cst_sqlspy& started_sqlspy() {
 
 }  // namespace
 
-m_debugpopup::m_debugpopup(QWidget* parent) : QMenu("option", parent) {
+m_debugpopup::m_debugpopup(QWidget* parent, std::function<void()> switched)
+    : QMenu("option", parent), switched_(std::move(switched)) {
   const n_cst_debug* debug = gnv_app->inv_debug.get();
   const n_cst_sqlspy* spy = debug ? debug->inv_sqlspy.get() : nullptr;
   add_switch("Start Debug Service", "Stop Debug Service", debug, [](bool on) { gnv_app->of_setdebug(on); });
@@ -34,5 +36,8 @@ m_debugpopup::m_debugpopup(QWidget* parent) : QMenu("option", parent) {
 }
 
 void m_debugpopup::add_switch(const char* start, const char* stop, bool on, void (*set)(bool)) {
-  addAction(on ? stop : start, this, [on, set] { set(!on); });
+  ui::add_command(*this, on ? stop : start, parentWidget(), [on, set, switched = switched_] {
+    set(!on);
+    switched();
+  });
 }

@@ -3,6 +3,7 @@
 #include "dravo/application/dravo_n_cst_appmanager.h"
 #include "dravo/frame/m_debugpopup.h"
 #include "runtime/core/class_registry.h"
+#include "runtime/ui/popup.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ void w_mdi_dravo::ue_statusbarclicked(const QString& as_name) {
 
 void w_mdi_dravo::ue_statusbarrbuttonup(const QString& as_name) {
   if (as_name != debug_item) return ue_statusbarrefresh();
-  auto* popup = new m_debugpopup(this);
-  popup->setAttribute(Qt::WA_DeleteOnClose);
-  connect(popup, &QMenu::triggered, this, &w_mdi_dravo::ue_statusbarrefresh, Qt::QueuedConnection);
-  popup->popup(QCursor::pos());
+  ui::popup(new m_debugpopup(this, [this] { ue_statusbarrefresh(); }), QCursor::pos());
 }
 
 void w_mdi_dravo::ue_statusbarrefresh() {

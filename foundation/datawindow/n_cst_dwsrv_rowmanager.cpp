@@ -5,6 +5,7 @@
 #include "foundation/datawindow/u_dw.h"
 #include "runtime/ui/dialogs.h"
 #include "runtime/ui/pictures.h"
+#include "runtime/ui/popup.h"
 
 bool n_cst_dwsrv_rowmanager::of_confirmdelete() const {
   return display_item_.isEmpty() ||
@@ -14,7 +15,8 @@ bool n_cst_dwsrv_rowmanager::of_confirmdelete() const {
 
 void n_cst_dwsrv_rowmanager::of_addcommands(QMenu& popup) {
   u_dw* list = idw_requestor;
-  popup.addAction(ui::picture("Insert!"), "&Add", list, [list] { list->pfc_addrow(); });
-  popup.addAction(ui::picture("DeleteRow!"), "&Delete", list, [list] { list->pfc_deleterow(); })
-      ->setEnabled(list->getrow() > 0);
+  ui::add_command(popup, ui::picture("Insert!"), "&Add", list, [list] { list->pfc_addrow(); });
+  ui::add_command(popup, ui::picture("DeleteRow!"), "&Delete", list, [list] {
+    list->pfc_deleterow();
+  })->setEnabled(list->getrow() > 0);
 }

@@ -9,6 +9,7 @@
 #include "foundation/debug/w_dwproperty.h"
 #include "runtime/core/class_registry.h"
 #include "runtime/ui/dialogs.h"
+#include "runtime/ui/popup.h"
 
 namespace {
 
@@ -97,11 +98,10 @@ void u_dw::rbuttonup(const dw::hit& at) {
   auto popup = std::make_unique<QMenu>(this);
   if (ib_rmbmenu && inv_rowmanager && of_isupdateable()) inv_rowmanager->of_addcommands(*popup);
   if (const auto& debug = n_cst_appmanager::instance().inv_debug; debug && debug->of_isdwproperty()) {
-    popup->addAction("DataWindow &Properties...", this, [this] { w_dwproperty(*this).open_modal(); });
+    ui::add_command(*popup, "DataWindow &Properties...", this, [this] { w_dwproperty(*this).open_modal(); });
   }
   if (popup->isEmpty()) return;
-  popup->setAttribute(Qt::WA_DeleteOnClose);
-  popup.release()->popup(viewport()->mapToGlobal(at.position));
+  ui::popup(popup.release(), viewport()->mapToGlobal(at.position));
 }
 
 void u_dw::keyPressEvent(QKeyEvent* event) {

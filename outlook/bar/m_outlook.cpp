@@ -1,10 +1,11 @@
 #include "outlook/bar/m_outlook.h"
 
 #include "outlook/bar/u_outlookbar.h"
+#include "runtime/ui/popup.h"
 
 template <class Command>
 void m_outlook::add_command(QMenu* submenu, const QString& caption, Command command) {
-  submenu->addAction(caption, idw_parent, [bar = idw_parent, command] { std::invoke(command, *bar); });
+  ui::add_command(*submenu, caption, idw_parent, [bar = idw_parent, command] { std::invoke(command, *bar); });
 }
 
 m_outlook::m_outlook(u_outlookbar* adw_bar) : QMenu(adw_bar), idw_parent(adw_bar) {
@@ -32,7 +33,4 @@ void m_outlook::add_view_choice(const QString& caption, int view) {
   choice->setChecked(idw_parent->of_geticonview() == view);
 }
 
-void m_outlook::of_popup(QMenu* submenu, QPoint position) {
-  connect(submenu, &QMenu::aboutToHide, this, &QObject::deleteLater);
-  submenu->popup(position);
-}
+void m_outlook::of_popup(QMenu* submenu, QPoint position) { ui::popup(submenu, position, this); }

@@ -207,12 +207,20 @@ TEST_P(outlookbar_test, groups_are_added_and_removed_from_the_menu) {
   act::type("D");
   act::press(Qt::Key_Return);
   EXPECT_EQ(bar->of_getgrouptext(4), "D");
-  for (const int answer : {reply::no, reply::yes}) {
-    user.expect_message("Are you sure you want to remove the specified group?", answer);
-    command(0, "st_2", "Remove Group");
-  }
-  EXPECT_EQ(bar->of_getgroupcount(), 3);
-  EXPECT_EQ(bar->of_getgrouptext(2), "C");
+  // The question is a real box, whose event loop runs while the menu that asked for it closes.
+  const auto remove = [&](const char* button, bool by_mouse, Qt::Key answer) {
+    user.expect_real_message("Are you sure you want to remove the specified group?", answer);
+    act::click(*bar, 0, button, Qt::RightButton);
+    by_mouse ? act::click_popup_entry("Remove Group") : act::press(Qt::Key_E);
+    frame().activateWindow();
+    settle();
+  };
+  for (const bool by_mouse : {false, true}) remove("st_2", by_mouse, Qt::Key_N);
+  EXPECT_EQ(bar->of_getgroupcount(), 4);
+  remove("st_2", false, Qt::Key_Y);
+  remove("st_3", true, Qt::Key_Y);
+  EXPECT_EQ(bar->of_getgroupcount(), 2);
+  EXPECT_EQ(bar->of_getgrouptext(2), "D");
 }
 
 TEST_P(outlookbar_test, an_item_is_opened_and_renamed_from_the_menu) {

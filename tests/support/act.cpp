@@ -129,6 +129,15 @@ void popup_menu(const QString& caption) {
   press(item ? Qt::Key_Return : Qt::Key_Escape);
 }
 
+void click_popup_entry(const QString& caption) {
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_TRUE(popup) << "No menu has popped up";
+  QAction* item = find_action(popup->actions(), caption);
+  ASSERT_TRUE(item && popup->actions().contains(item)) << "The menu does not offer " << caption.toStdString();
+  mouse::click(popup, popup->actionGeometry(item).center());
+  settle();
+}
+
 QStringList shown(const dw::datastore& data, const QString& name) {
   QStringList texts;
   const dw::object* item = dw::find_object(data.dataobject(), name);

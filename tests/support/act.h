@@ -30,6 +30,8 @@ void pick(dw::control& control, int row, const QString& name, const QString& sho
 void menu(const QString& caption);
 bool menu_offers(const QString& caption);  // visible and enabled
 void popup_menu(const QString& caption);
+// Clicks an entry of the menu that has popped up, as the mouse does.
+void click_popup_entry(const QString& caption);
 
 // What the rows show in one column, top to bottom.
 QStringList shown(const dw::datastore& data, const QString& name);

@@ -314,6 +314,18 @@ TEST_P(trees_test, an_edited_user_shows_its_new_description) {
   EXPECT_EQ(detail(sheet->dw_users), "ann/Anné");
 }
 
+// The box is real, with an event loop of its own that runs while the popup closes.
+TEST_P(trees_test, the_popup_asks_in_a_real_box_whether_to_delete) {
+  for (const bool by_mouse : {false, true}) {
+    items::right_click(groups(), "Students");
+    expect_confirmation("Delete Group");
+    user.expect_real_message("A deletion will cause any pending updates", Qt::Key_Escape);
+    by_mouse ? act::click_popup_entry("Delete Item") : act::press(Qt::Key_D);
+  }
+  EXPECT_EQ(db.count("security_users", "name = 'students'"), 1);
+  EXPECT_EQ(items::dump(groups()), "Administrators, Students");
+}
+
 TEST_P(trees_test, a_group_needs_a_priority_above_zero) {
   items::click(groups(), "Students");
   user.expect_dialog<edit_dialog>([&](edit_dialog& dialog) {

@@ -1,3 +1,4 @@
+#include <QMenu>
 #include <QScrollBar>
 
 #include "tests/support/app_test.h"
@@ -115,6 +116,21 @@ TEST_P(input_test, messages_go_to_the_list_that_is_showing) {
   act::click(list(), 0, "age_t");
   act::click(list(), 0, "age_t");
   EXPECT_THAT(act::shown(list(), "name"), ElementsAre("Tom", "Rex"));
+}
+
+// The box is real, with an event loop of its own that runs while the popup closes.
+TEST_P(input_test, the_popup_deletes_a_row_once_a_real_box_agrees) {
+  list().inv_rowmanager->of_setdisplayitem("the pet");
+  const auto delete_first = [&](bool by_mouse, Qt::Key answer) {
+    user.expect_real_message("Are you sure you want to delete the pet?", answer);
+    act::click(list(), 1, "tame", Qt::RightButton);
+    by_mouse ? act::click_popup_entry("Delete") : act::press(Qt::Key_D);
+  };
+  for (const bool by_mouse : {false, true}) delete_first(by_mouse, Qt::Key_N);
+  EXPECT_THAT(act::shown(list(), "name"), ElementsAre("Rex", "Tom"));
+  for (const bool by_mouse : {false, true}) delete_first(by_mouse, Qt::Key_Y);
+  EXPECT_EQ(list().rowcount(), 0);
+  EXPECT_TRUE(list().findChildren<QMenu*>().isEmpty());
 }
 
 TEST_P(input_test, a_tab_stays_on_its_page_when_refused_or_disabled) {

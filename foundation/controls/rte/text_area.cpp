@@ -8,6 +8,7 @@
 #include <QTextDocumentFragment>
 
 #include "runtime/core/windows_1252.h"
+#include "runtime/ui/popup.h"
 #include "runtime/ui/rich_text/rtf.h"
 #include "runtime/ui/rich_text/text_formats.h"
 
@@ -88,8 +89,7 @@ void text_area::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->addSeparator();
   menu->addActions(actions());
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->globalPos());
+  ui::popup(menu, event->globalPos());
 }
 
 void text_area::keyPressEvent(QKeyEvent* event) {
