@@ -323,7 +323,7 @@ TEST_P(trees_test, the_popup_asks_in_a_real_box_whether_to_delete) {
     by_mouse ? act::click_popup_entry("Delete Item") : act::press(Qt::Key_D);
   }
   EXPECT_EQ(db.count("security_users", "name = 'students'"), 1);
-  EXPECT_EQ(items::dump(groups()), "Administrators, Students");
+  EXPECT_EQ(items::dump(groups()), "Administrators, *Students");
 }
 
 TEST_P(trees_test, a_group_needs_a_priority_above_zero) {
