@@ -8,7 +8,7 @@ set(programs examora examora-setup)
 set(layers runtime foundation reports dravo outlook system exam)
 set_target_properties(${programs} PROPERTIES INSTALL_RPATH $ORIGIN/${libdir_from_bindir})
 set_target_properties(${layers} PROPERTIES INSTALL_RPATH $ORIGIN)
-install(TARGETS ${programs} ${layers} LIBRARY DESTINATION ${private_libdir})
+install(TARGETS ${programs} ${layers} compound_file_writer LIBRARY DESTINATION ${private_libdir})
 
 install(FILES resources/pictures/program.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME examora.svg)

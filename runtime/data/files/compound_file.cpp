@@ -1,29 +1,32 @@
 #include "runtime/data/files/compound_file.h"
 
-#include <gsf/gsf.h>
+#include <dlfcn.h>
 
-#include <memory>
+#include <QFileInfo>
 
 namespace files {
 namespace {
 
-using output = std::unique_ptr<GsfOutput, decltype([](GsfOutput* object) { g_object_unref(object); })>;
+using writer = bool(const char* stream_name, const QByteArray& stream, QByteArray& file);
+
+constexpr const char* writer_module = "libexamora-compound.so";
+
+// The writer is a module beside this library, loaded once, on the first workbook.
+writer* find_writer() {
+  Dl_info self{};
+  if (dladdr(reinterpret_cast<const void*>(&find_writer), &self) == 0 || !self.dli_fname) return nullptr;
+  const QString path = QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath() + '/' + writer_module;
+  void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+  return module ? reinterpret_cast<writer*>(dlsym(module, "examora_compound_file")) : nullptr;
+}
 
 }  // namespace
 
 std::optional<QByteArray> compound_file(const char* stream_name, const QByteArray& stream) {
-  gsf_init();
-  const output memory(gsf_output_memory_new());
-  const output container(GSF_OUTPUT(gsf_outfile_msole_new(memory.get())));
-  const output child(gsf_outfile_new_child(GSF_OUTFILE(container.get()), stream_name, false));
-
-  const auto* bytes = reinterpret_cast<const guint8*>(stream.constData());
-  if (!gsf_output_write(child.get(), stream.size(), bytes) || !gsf_output_close(child.get()) ||
-      !gsf_output_close(container.get())) {
-    return std::nullopt;
-  }
-  const guint8* file = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
-  return QByteArray(reinterpret_cast<const char*>(file), gsf_output_size(memory.get()));
+  static writer* const write = find_writer();
+  QByteArray file;
+  if (!write || !write(stream_name, stream, file)) return std::nullopt;
+  return file;
 }
 
 }  // namespace files
