@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTreeView>
 
 #include "runtime/ui/look.h"
 #include "runtime/ui/units.h"
@@ -77,6 +79,11 @@ std::optional<QString> choose_file(const file_request& asked) {
   dialog.setFileMode(asked.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(asked.suffix);
   dialog.resize(pixels(file_dialog_place).size());
+  // Left to itself, the dialog clips types and dates, and leaves the room beside them empty.
+  for (auto* view : dialog.findChildren<QTreeView*>()) {
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.selectedFiles().value(0);
 }
