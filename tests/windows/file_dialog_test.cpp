@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int look_interval_ms = 20;
-constexpr int give_up_ms = 10000;
+constexpr int give_up_ms = 3000;
 constexpr int date_column = 3;
 
 // What the columns of the dialog's first file leave out: empty when everything shows in full.
@@ -46,10 +46,10 @@ TEST(file_dialog, shows_the_name_and_date_of_a_file_in_full) {
     waited += look_interval_ms;
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     auto* view = dialog ? dialog->findChild<QTreeView*>() : nullptr;
-    const bool listed = view && view->model()->rowCount(view->rootIndex()) > 0;
-    if (!listed && waited < give_up_ms) return;
+    // The file is listed, and its columns are laid out, some time after the dialog shows.
+    if (view && view->model()->rowCount(view->rootIndex()) > 0) clipped = clipped_columns(*dialog);
+    if (!clipped.isEmpty() && waited < give_up_ms) return;
     looker.stop();
-    if (listed) clipped = clipped_columns(*dialog);
     if (dialog) dialog->reject();
   });
   looker.start(look_interval_ms);
