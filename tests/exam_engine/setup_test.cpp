@@ -136,7 +136,7 @@ TEST_P(exam_setup, presets_reorder_the_questions_and_are_stored_only_on_request)
 TEST_P(exam_setup, tab_passes_the_mode_buttons_by_and_their_access_keys_press_them) {
   exam_driver exam = load_exam({});
   exam.go_to(page::exam_options);
-  ASSERT_TRUE(exam.options().isAncestorOf(QApplication::focusWidget()));
+  ASSERT_TRUE(exam.options().isAncestorOf(frame().focusWidget()));
   EXPECT_EQ(exam.options().getcolumnname(), "exam_name");
   act::press(Qt::Key_Tab);
   EXPECT_EQ(exam.options().getcolumnname(), "live_score");

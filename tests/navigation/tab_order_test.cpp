@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include "exam/reports/w_rpt_exam_history.h"
 #include "system/navigation_objects/w_sec_object_allocation.h"
 #include "system/users/w_sec_usergroup_maint.h"
@@ -22,13 +20,12 @@ struct tab_case {
 };
 
 template <class Sheet>
-std::function<named_controls(w_sheet&)> controls_of(std::function<named_controls(Sheet&)> name) {
+std::function<named_controls(w_sheet&)> controls_of(named_controls (*name)(Sheet&)) {
   return [name](w_sheet& sheet) { return name(dynamic_cast<Sheet&>(sheet)); };
 }
 
 // The control with the focus, and for a DataWindow its column.
-QString focused(const named_controls& controls) {
-  const QWidget* focus = QApplication::focusWidget();
+QString focused(const QWidget* focus, const named_controls& controls) {
   for (const auto& [name, control] : controls) {
     if (control != focus && !control->isAncestorOf(focus)) continue;
     const auto* list = dynamic_cast<const dw::control*>(control);
@@ -75,10 +72,10 @@ TEST_P(tab_order, each_sheet_opens_on_its_first_stop_and_tab_follows_its_order) 
     w_sheet* sheet = navigation::open(frame(), each.group, each.item, each.member);
     ASSERT_TRUE(sheet);
     const named_controls controls = each.controls(*sheet);
-    std::vector<QString> met{focused(controls)};
+    std::vector<QString> met{focused(frame().focusWidget(), controls)};
     while (met.size() < each.stops.size()) {
       act::press(Qt::Key_Tab);
-      met.push_back(focused(controls));
+      met.push_back(focused(frame().focusWidget(), controls));
     }
     EXPECT_THAT(met, ElementsAreArray(each.stops));
     act::menu("Close");
