@@ -1,5 +1,10 @@
 #include "exam/matrix/w_resp_delete_all_matrix.h"
 
+// Tab goes between the two buttons only.
+w_resp_delete_all_matrix::w_resp_delete_all_matrix() {
+  for (u_cbx* option : {&cbx_current, &cbx_all}) option->setFocusPolicy(Qt::ClickFocus);
+}
+
 void w_resp_delete_all_matrix::cb_ok_clicked() {
   if (cbx_current.isChecked() && cbx_all.isChecked()) {
     of_refuse("Can not select box options!");

@@ -41,9 +41,9 @@ object locked_if(object field, const QString& condition) {
   return std::move(field).protected_if(computed_by(condition)).background(computed_by(ground));
 }
 
-object mode_button(QString name, QString text, int line, int sequence) {
-  return button(std::move(name), std::move(text), {left + 510, upper + 104 + line * 140, 1000, 112})
-      .tab(sequence);
+// Pressed by the mouse or by its access key; the buttons are no tab stops.
+object mode_button(QString name, QString text, int line) {
+  return button(std::move(name), std::move(text), {left + 510, upper + 104 + line * 140, 1000, 112});
 }
 
 std::vector<object> form_objects() {
@@ -54,9 +54,9 @@ std::vector<object> form_objects() {
                 "exam_name = 'A Quick Start Exam'"),
 
       groupbox(" Mode Options ", {left, upper, group_width, 560}),
-      mode_button("cb_learn", "&Learn Mode ( default )", 0, 12),
-      mode_button("cb_exam", "&Exam Mode", 1, 14),
-      mode_button("cb_save", "&Save User Settings", 2, 16),
+      mode_button("cb_learn", "&Learn Mode ( default )", 0),
+      mode_button("cb_exam", "&Exam Mode", 1),
+      mode_button("cb_save", "&Save User Settings", 2),
 
       groupbox(" General Options ", {left, lower, group_width, 880}),
       option("live_score", "Live Score:", left, lower, 0, 20),

@@ -55,7 +55,7 @@ const definition d_enq_exam_history{
                            .font(bold_type)
                            .right_aligned()
                            .formatted("#0%"),
-                       button("cb_retake", "&Retake", {3720, 6, 360, 88}).font(plain_type),
+                       button("cb_retake", "Retake", {3720, 6, 360, 88}).font(plain_type),
                    }},
 };
 

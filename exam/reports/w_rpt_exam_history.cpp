@@ -3,6 +3,7 @@
 #include "exam/reports/history_layouts.h"
 #include "exam/reports/menus.h"
 #include "runtime/ui/dialogs.h"
+#include "runtime/ui/window.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ w_rpt_exam_history::w_rpt_exam_history()
   dw_report.of_setsort(true);
   dw_report.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   dw_summary.hide();
+  ui::set_tab_order({&dw_report, &dw_summary, &dw_arg});
 }
 
 void w_rpt_exam_history::open() {

@@ -75,4 +75,12 @@ void restore_focus(QWidget* parent) {
   }
 }
 
+void set_tab_order(std::initializer_list<QWidget*> controls) {
+  QWidget* previous = nullptr;
+  for (QWidget* each : controls) {
+    if (previous) QWidget::setTabOrder(previous, each);
+    previous = each;
+  }
+}
+
 }  // namespace ui

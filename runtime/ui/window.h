@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 #include "runtime/core/results.h"
 
 namespace ui {
@@ -45,7 +47,10 @@ class window : public QWidget {
 };
 
 // Gives the focus to the control in `parent` that had it last, or else to its first tab stop. The tab order
-// is the order of creation.
+// is the order of creation, unless `set_tab_order` has changed it.
 void restore_focus(QWidget* parent);
+
+// Puts the controls into the tab order one after the other, from where the first of them stands.
+void set_tab_order(std::initializer_list<QWidget*> controls);
 
 }  // namespace ui

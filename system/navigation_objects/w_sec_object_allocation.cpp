@@ -71,7 +71,6 @@ w_sec_object_allocation::w_sec_object_allocation()
 void w_sec_object_allocation::open() {
   w_navigation_sheet::open();
   of_setpanes(tv_1, tv_2, resize_rules::scale_to_right_and_bottom);
-  dw_args.setFocus();
 }
 
 void w_sec_object_allocation::show_objects_of(const QString& name) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "runtime/ui/dialogs.h"
+#include "runtime/ui/window.h"
 #include "system/users/accounts.h"
 
 namespace {
@@ -24,6 +25,7 @@ w_sec_usergroup_maint::w_sec_usergroup_maint()
     detail->insertrow();
   }
   hide_priority(dw_users);
+  ui::set_tab_order({&dw_groups, &tv_groups, &tv_users, &dw_users});
   set_current(user_types::user, 0);
 }
 

@@ -115,6 +115,16 @@ TEST_P(exam_history, a_retake_asks_what_was_missed_in_the_order_of_its_own_exam)
   EXPECT_EQ(exam.enabled_pages(), "1");
 }
 
+TEST_P(exam_history, a_retake_has_no_access_key) {
+  exam_driver exam = graded_exam({.questions = 2}, "+-");
+  exam.go_to(page::history);
+  act::click(exam.history(), 1, "user_name");
+  act::press(Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(exam.tab().selectedtab(), page::history);
+  exam.retake(1);
+  EXPECT_EQ(exam.tab().selectedtab(), page::exam_options);
+}
+
 TEST_P(exam_history, results_and_notes_are_deleted_together_at_the_next_save) {
   exam_driver exam = start_exam({.questions = 2});
   exam.write_note("Doomed");
@@ -147,8 +157,6 @@ TEST_P(exam_history, results_and_notes_are_deleted_together_at_the_next_save) {
 TEST_P(exam_history, grading_a_deleted_attempt_gives_no_verdict) {
   exam_driver exam = graded_exam({.questions = 1}, "+");
   delete_line(exam, 1, reply::yes);
-  user.expect_message("Please select an exam to retake");
-  act::press(Qt::Key_R, Qt::AltModifier);
   exam.go_to(page::start_exam);
   exam.grade();
   EXPECT_EQ(exam.tab().selectedtab(), page::start_exam);

@@ -133,6 +133,19 @@ TEST_P(exam_setup, presets_reorder_the_questions_and_are_stored_only_on_request)
   EXPECT_THAT(exam.answers(), ElementsAre("Right", "Wrong 2", "Wrong 3", "Wrong 4"));
 }
 
+TEST_P(exam_setup, tab_passes_the_mode_buttons_by_and_their_access_keys_press_them) {
+  exam_driver exam = load_exam({});
+  exam.go_to(page::exam_options);
+  ASSERT_TRUE(exam.options().isAncestorOf(frame().focusWidget()));
+  EXPECT_EQ(exam.options().getcolumnname(), "exam_name");
+  act::press(Qt::Key_Tab);
+  EXPECT_EQ(exam.options().getcolumnname(), "live_score");
+  act::press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(exam.options().getcolumnname(), "exam_name");
+  user.expect_message("mode for studying", reply::cancel);
+  act::press(Qt::Key_L, Qt::AltModifier);
+}
+
 TEST_P(exam_setup, options_are_bounded_and_fixed_by_the_start) {
   exam_driver exam = load_exam({.questions = 5});
   const auto ask = [&](const QString& number) {

@@ -67,4 +67,19 @@ TEST_P(delete_all_test, nothing_goes_without_one_confirmed_option) {
   EXPECT_EQ(db.count("exam_question"), 4);
 }
 
+TEST_P(delete_all_test, tab_goes_between_the_buttons_and_space_ticks_no_box) {
+  user.expect_message("No option has been selcted!");
+  user.expect_dialog<dialog>([](dialog& open) {
+    EXPECT_EQ(open.focusWidget(), &open.cb_ok);
+    act::press(Qt::Key_Tab);
+    EXPECT_EQ(open.focusWidget(), &open.cb_cancel);
+    act::press(Qt::Key_Tab);
+    act::press(Qt::Key_Space);
+    EXPECT_FALSE(open.cbx_current.isChecked() || open.cbx_all.isChecked());
+    EXPECT_TRUE(open.is_open());
+    open.close();
+  });
+  act::menu("Delete All");
+}
+
 }  // namespace

@@ -254,7 +254,7 @@ TEST_P(trees_test, commands_and_details_follow_the_clicks) {
 }
 
 TEST_P(trees_test, keys_expand_a_user_whose_groups_leave_the_current_item_alone) {
-  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}) act::press(key);
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}) act::press(key);
   EXPECT_EQ(items::dump(users()), "Ann(*Students), Bob, Built-in user (dravo)");
   user.expect_dialog<edit_dialog>([](edit_dialog& dialog) {
     EXPECT_EQ(detail(dialog.dw_user), "ann/Ann");
