@@ -3,6 +3,7 @@
 #include "dravo/application/dravo_n_cst_appmanager.h"
 #include "dravo/logon/company_details.h"
 #include "runtime/os/profile.h"
+#include "runtime/sql/source.h"
 #include "runtime/ui/dialogs.h"
 
 namespace {
@@ -96,8 +97,8 @@ QString w_logon::refusal() const {
   return QString(
              "The data source %1 is not set up on this workstation. This command adds it, with the database "
              "server's name in place of SERVER:\n\nexamora-setup --source-only --server SERVER --source "
-             "\"%1\"")
-      .arg(SQLCA->is_data_source);
+             "\"%1\"\n\nWhere the server listens on a port other than %2, add --port and its number.")
+      .arg(SQLCA->is_data_source, QString::number(sql::server_address().port));
 }
 
 void w_logon::ask_again(const QString& column) {

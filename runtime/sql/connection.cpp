@@ -86,7 +86,7 @@ QString reason(const QSqlError& error) {
 }
 
 // The driver puts each further thought of a failed logon on a line of its own, indented with tabs, and
-// may begin in lower case.
+// may begin in lower case or end without a stop.
 QString as_sentences(const QString& text) {
   QString joined;
   for (const QString& line : text.split(u'\n')) {
@@ -95,7 +95,9 @@ QString as_sentences(const QString& text) {
     if (!joined.isEmpty()) joined += QStringView(u".?!:;,").contains(joined.back()) ? u" " : u". ";
     joined += words;
   }
-  if (!joined.isEmpty()) joined[0] = joined[0].toUpper();
+  if (joined.isEmpty()) return joined;
+  joined[0] = joined[0].toUpper();
+  if (!QStringView(u".?!").contains(joined.back())) joined += u'.';
   return joined;
 }
 

@@ -1,9 +1,12 @@
 #include "runtime/sql/sqlite_functions.h"
 
+#include <dlfcn.h>
 #include <sqlite3.h>
 
 #include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <mutex>
 
 #include "runtime/sql/letter_case.h"
 
@@ -58,21 +61,42 @@ bool answers(const QSqlDatabase& database, const QString& question, const QVaria
   return query.exec(question) && query.next() && query.value(0) == expected;
 }
 
-// Qt's driver must run the very libsqlite3 that this library calls, or its handle would mean nothing here.
-bool same_library(const QSqlDatabase& database) {
-  return answers(database, "SELECT sqlite_source_id()", QString::fromLatin1(sqlite3_sourceid()));
-}
-
 bool in_place(const QSqlDatabase& database) {
   return answers(database, "SELECT upper('é') = 'É' AND 'Ø' LIKE 'ø'", 1);
 }
 
+void say_ascii_only() {
+  static std::once_flag said;
+  std::call_once(said, [] {
+    qWarning(
+        "Qt's SQLite driver carries a SQLite of its own: the embedded database compares only ASCII "
+        "letters without regard to case.");
+  });
+}
+
 }  // namespace
 
+bool calls_our_sqlite(const void* code) {
+  Dl_info found{};
+  if (dladdr(code, &found) == 0 || found.dli_fname == nullptr) return false;
+  void* const library = dlopen(found.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+  if (library == nullptr) return false;
+  const void* const theirs = dlsym(library, "sqlite3_create_function_v2");
+  dlclose(library);
+  return theirs == reinterpret_cast<const void*>(&sqlite3_create_function_v2);
+}
+
 std::optional<QString> replace_case_functions(const QSqlDatabase& database) {
+  // The driver's meta-object lies in the library that holds the driver's code.
+  return replace_case_functions(database, calls_our_sqlite(database.driver()->metaObject()));
+}
+
+std::optional<QString> replace_case_functions(const QSqlDatabase& database, bool ours) {
   const QVariant handle = database.driver()->handle();
-  if (!same_library(database) || !handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-    return not_in_place;
+  if (!ours || !handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+    say_ascii_only();
+    return std::nullopt;
+  }
   sqlite3* const connection = *static_cast<sqlite3* const*>(handle.constData());
   if (connection == nullptr) return not_in_place;
   const bool added = add(connection, "upper", 1, changed_case<upper_case>) &&

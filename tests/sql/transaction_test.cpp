@@ -287,6 +287,14 @@ TEST(server, that_goes_away_is_reported) {
   EXPECT_EQ(writer.select_value(read_counter), 1);
 }
 
+TEST(server, whose_name_means_nothing_is_told_in_a_whole_sentence) {
+  sql::transaction tr;
+  EXPECT_EQ(tr.connect_server({"nosuchhost.invalid", 5432, "examora"}, "examora", "kälp"), sql::error);
+  EXPECT_THAT(tr.sqlerrtext.toStdString(),
+              testing::AllOf(testing::StartsWith("Could not translate host name \"nosuchhost.invalid\""),
+                             testing::EndsWith(".")));
+}
+
 TEST(server, that_comes_back_gets_no_part_of_the_transaction_it_lost) {
   test_database db(sql::engine::postgresql);
   sql::transaction writer;

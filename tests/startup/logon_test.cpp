@@ -89,7 +89,10 @@ TEST_P(logon_test, a_missing_source_and_a_server_out_of_reach_are_told_in_plain_
               }
             }),
             success);
-  EXPECT_THAT(user.messages.at(0).text.toStdString(), testing::HasSubstr("examora-setup --source-only"));
+  EXPECT_THAT(user.messages.at(0).text.toStdString(),
+              testing::AllOf(testing::HasSubstr("\n\nexamora-setup --source-only --server SERVER --source "
+                                                "\"room 5\"\n\n"),
+                             testing::EndsWith("a port other than 5432, add --port and its number.")));
   const QString unreachable = user.messages.at(1).text;
   EXPECT_FALSE(unreachable.contains(u'\t') || unreachable.contains(u'\n')) << unreachable.toStdString();
   EXPECT_THAT(unreachable.toStdString(), testing::HasSubstr(std::to_string(port)));
