@@ -31,6 +31,37 @@ void fill(sql::transaction& database, const QString& password) {
   require(database, database.commit());
 }
 
+// PostgreSQL's lower(), and so citext and ILIKE, map letters by the C library's rules for the database's
+// LC_CTYPE, which on a server without a locale is "C": ASCII alone. A UTF-8 one maps each character by
+// itself, as the embedded database does; C.UTF-8 is preferred, and the Turkic ones, which pair I with ı,
+// are left out. The list is of the locales that the server found on its computer.
+QString utf8_ctype(sql::transaction& maintenance) {
+  const scalar found = maintenance.select_value(
+      "SELECT collctype FROM pg_collation WHERE collprovider = 'c' "
+      "AND collencoding = pg_char_to_encoding('UTF8') AND collctype NOT IN ('C', 'POSIX') "
+      "AND collctype !~* '^(tr|az|crh|ku)_|@iqtelif' "
+      "ORDER BY lower(collctype) NOT IN ('c.utf8', 'c.utf-8'), collctype LIMIT 1");
+  require(maintenance, maintenance.sqlcode);
+  if (found.is_null()) {
+    throw failure(
+        "The server offers no UTF-8 locale, which the database needs to compare letters beyond ASCII "
+        "without regard to case. Its administrator can install one, such as C.UTF-8, on the server's "
+        "computer and then run SELECT pg_import_system_collations('pg_catalog'); in the database postgres.");
+  }
+  return found.to_string();
+}
+
+// The ctype alone sets the letters' case. Sorting is left to C, the order of the characters' numbers, as on
+// SQLite: the program sorts its rows itself, and no index then depends on the C library's version.
+// Since version 15 a template may bring in another provider of case rules, so libc is named.
+QString locale_clauses(sql::transaction& maintenance) {
+  constexpr int first_with_providers = 150000;
+  const int version = maintenance.select_value("SELECT current_setting('server_version_num')::int").to_int();
+  require(maintenance, maintenance.sqlcode);
+  return " LC_CTYPE " + sql::literal(utf8_ctype(maintenance)) + " LC_COLLATE 'C'" +
+         (version >= first_with_providers ? " LOCALE_PROVIDER libc" : "");
+}
+
 }  // namespace
 
 void create_logins(sql::transaction& database, const QString& password) {
@@ -73,8 +104,9 @@ void create_server_database(const sql::server_address& server, const account& ad
   require(maintenance, maintenance.connect_server({server.host, server.port, maintenance_database},
                                                   administrator.user, administrator.password));
   const QString name = sql::identifier(server.database);
-  require(maintenance,
-          maintenance.execute_alone("CREATE DATABASE " + name + " TEMPLATE template0 ENCODING 'UTF8'"));
+  const QString locale = locale_clauses(maintenance);
+  require(maintenance, maintenance.execute_alone("CREATE DATABASE " + name +
+                                                 " TEMPLATE template0 ENCODING 'UTF8'" + locale));
   auto undo = qScopeGuard([&] { maintenance.execute_alone("DROP DATABASE " + name); });
 
   // A duplicate key is told by the server's English words. Only a superuser may ask for them, hence no check.

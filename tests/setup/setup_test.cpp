@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "app/setup/command.h"
@@ -214,6 +215,41 @@ TEST_F(server_set_up, writes_the_source_where_the_driver_manager_reads_it_whatev
 TEST(away_from_home, DISABLED_logs_on) {
   qunsetenv("ODBCINI");  // which every suite sets
   EXPECT_TRUE(logs_on(qEnvironmentVariable("EXAMORA_LOG_ON_TO"), "sea weed"));
+}
+
+// Whatever the server's own locale, none included, as with-postgres --no-locale gives it.
+TEST_F(server_set_up, the_database_knows_the_case_of_any_letter) {
+  ASSERT_TRUE(run_on_server({}, {admin_password, "kelp", "kelp"})) << output;
+  sql::transaction made;
+  test_server::connect(made, "examora");
+  EXPECT_EQ(made.select_value("SELECT lower('ÉCO Ω İ') || upper('ж ς ß')"), scalar("éco ω iЖ Σ ß"));
+  EXPECT_EQ(made.select_value("SELECT CASE WHEN 'Économie générale'::citext = 'ÉCONOMIE GÉNÉRALE' "
+                              "AND 'Économie générale' ILIKE 'éco%' THEN 1 END"),
+            scalar(1));
+}
+
+TEST_F(server_set_up, a_server_without_a_utf8_locale_is_refused_until_it_has_one) {
+  // As initdb leaves the list on a computer without such locales.
+  const QString utf8_locales =
+      "pg_collation WHERE collprovider = 'c' AND collctype NOT IN ('C', 'POSIX') "
+      "AND collencoding = pg_char_to_encoding('UTF8')";
+  const auto offer_the_computers_locales = [&] {
+    return server.select_value("SELECT pg_import_system_collations('pg_catalog')");
+  };
+  auto restore = qScopeGuard(offer_the_computers_locales);
+  ASSERT_EQ(server.execute("DELETE FROM " + utf8_locales), sql::ok) << server.sqlerrtext.toStdString();
+  ASSERT_EQ(server.commit(), sql::ok);
+
+  EXPECT_FALSE(run_on_server({}, {admin_password, "kelp", "kelp"}));
+  EXPECT_THAT(output, AllOf(HasSubstr("offers no UTF-8 locale"), HasSubstr("C.UTF-8"),
+                            HasSubstr("SELECT pg_import_system_collations('pg_catalog');")));
+  expect_nothing_made();
+
+  // What the message tells the administrator to do.
+  EXPECT_GT(offer_the_computers_locales().to_int(), 0);
+  restore.dismiss();
+  ASSERT_TRUE(run_on_server({}, {admin_password, "kelp", "kelp"})) << output;
+  EXPECT_TRUE(logs_on("examora", "kelp"));
 }
 
 TEST_F(server_set_up, needs_no_superuser) {
