@@ -40,11 +40,11 @@ void like(sqlite3_context* context, int count, sqlite3_value** arguments) {
   std::optional<char32_t> escape;
   if (count == 3) {
     const QList<uint> given = text_of(arguments[2]).toUcs4();
-    if (given.size() > 1) {
+    if (given.size() != 1) {  // an empty one too, as with SQLite's own LIKE
       sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
       return;
     }
-    if (!given.isEmpty()) escape = given.front();  // an empty one is none, as on PostgreSQL
+    escape = given.front();
   }
   sqlite3_result_int(context, is_like(text_of(arguments[1]), text_of(arguments[0]), escape) ? 1 : 0);
 }

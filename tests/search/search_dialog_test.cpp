@@ -125,9 +125,14 @@ TEST_P(search_dialog_test, a_criterion_is_only_ever_searched_for) {
 
 // A name, and its start in other letter cases, which must find that name alone.
 const std::pair<QString, QString> names_beyond_ascii[] = {
-    {"Économie générale", "éCO"}, {"Zoé", "ZOÉ"},   {"Äpfel", "äP"},
-    {"Øresund", "øRE"},           {"Σίγμα", "σΊΓ"}, {"Жук", "жУ"},
+    {"Économie générale", "éCO"},
+    {"Zoé", "ZOÉ"},
+    {"Äpfel", "äP"},
+    {"Øresund", "øRE"},
+    {"Σίγμα", "σΊΓ"},
+    {"Жук", "жУ"},
     {"Ｆｕｌｌ", "ｆＵ"},
+    {"İstanbul tarihi", "iS"},
 };
 
 TEST_P(search_dialog_test, a_search_and_the_exam_catalogue_know_the_case_of_any_letter) {
