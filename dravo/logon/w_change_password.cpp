@@ -13,8 +13,8 @@ constexpr int new_password_length = 10;
 w_change_password::w_change_password(QString current_password)
     : w_response("Change Password", 1150, 600), is_original_password(std::move(current_password)) {
   for (u_sle* field : {&sle_old_password, &sle_new_password, &sle_confirm}) {
-    field->setMaxLength(field == &sle_old_password ? old_password_length : new_password_length);
-    field->set_input(u_sle::letter_case::lower, false);
+    field->set_input(u_sle::letter_case::lower, false,
+                     field == &sle_old_password ? old_password_length : new_password_length);
   }
   cbx_forgot.setFocusPolicy(Qt::ClickFocus);
   cb_ok.setDefault(true);

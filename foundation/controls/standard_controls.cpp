@@ -6,6 +6,7 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
+#include "runtime/core/scalar.h"
 #include "runtime/ui/pictures.h"
 #include "runtime/ui/shapes.h"
 #include "runtime/ui/units.h"
@@ -38,23 +39,32 @@ constexpr int cursor_width = 1;
 
 class u_sle::input_rule : public QValidator {
  public:
-  input_rule(u_sle& field, letter_case letters, bool scrolls)
-      : QValidator(&field), field_(field), letters_(letters), scrolls_(scrolls) {}
+  input_rule(u_sle& field, letter_case letters, bool scrolls, int longest)
+      : QValidator(&field), field_(field), letters_(letters), scrolls_(scrolls), longest_(longest) {}
 
   State validate(QString& text, int&) const override {
     if (letters_ == letter_case::lower) text = text.toLower();
-    if (scrolls_) return Acceptable;
-    // A text that has become too wide some other way may still be shortened.
-    const int width = field_.shown_width(text);
-    if (width > field_.visible_width() && width > field_.shown_width(accepted_)) return Invalid;
+    // A text that is too much already, set some other way, may still be shortened.
+    if (!takes(text) && grows(text)) return Invalid;
     accepted_ = text;
     return Acceptable;
   }
 
  private:
+  bool takes(const QString& text) const {
+    return character_count(text) <= longest_ &&
+           (scrolls_ || field_.shown_width(text) <= field_.visible_width());
+  }
+
+  bool grows(const QString& text) const {
+    return character_count(text) > character_count(accepted_) ||
+           (!scrolls_ && field_.shown_width(text) > field_.shown_width(accepted_));
+  }
+
   u_sle& field_;
   letter_case letters_;
   bool scrolls_;
+  int longest_;
   mutable QString accepted_;
 };
 
@@ -63,8 +73,8 @@ u_sle::u_sle(QWidget* parent, const box& place, EchoMode echo) : QLineEdit(paren
   ui::place(this, place);
 }
 
-void u_sle::set_input(letter_case letters, bool scrolls) {
-  setValidator(new input_rule(*this, letters, scrolls));
+void u_sle::set_input(letter_case letters, bool scrolls, int longest) {
+  setValidator(new input_rule(*this, letters, scrolls, longest));
 }
 
 int u_sle::visible_width() const {
@@ -83,9 +93,7 @@ int u_sle::shown_width(const QString& text) const {
     initStyleOption(&option);
     shown.fill(QChar(style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, this)));
   }
-  const QFontMetrics metrics = fontMetrics();
-  const int bearings = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
-  return qRound(QFontMetricsF(font()).horizontalAdvance(shown)) + cursor_width + bearings;
+  return qRound(QFontMetricsF(font()).horizontalAdvance(shown)) + cursor_width;
 }
 
 u_cbx::u_cbx(QWidget* parent, const box& place, const QString& text, bool text_on_left)

@@ -29,15 +29,17 @@ class u_cb : public QPushButton {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Letters typed may be turned to one case. A field that does not scroll takes no more text once its visible
-// width is full.
+// Letters typed may be turned to one case. A field so set takes no more than `longest` characters, and one
+// that does not scroll no more text once its visible width is full.
 class u_sle : public QLineEdit {
  public:
   enum class letter_case { any, lower };
 
   u_sle(QWidget* parent, const box& place, EchoMode echo = Normal);
 
-  void set_input(letter_case letters, bool scrolls);
+  // Characters are counted as the database counts them, not as Qt's maximum length does, which splits a
+  // letter beyond the Basic Multilingual Plane in two.
+  void set_input(letter_case letters, bool scrolls, int longest);
 
  private:
   class input_rule;

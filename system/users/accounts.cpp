@@ -9,9 +9,6 @@
 namespace accounts {
 namespace {
 
-// As many characters as the logon dialog takes.
-constexpr int longest_password = 20;
-
 bool committed(bool written) { return SQLCA->of_endtran(written) == success; }
 
 int report(const QString& title, const QString& text) {

@@ -6,6 +6,9 @@
 // ends the transaction that it begins, and after a `failure` nothing has changed.
 namespace accounts {
 
+// As many characters as the logon dialog takes.
+inline constexpr int longest_password = 20;
+
 // These three tell the user of a failure.
 
 // A user's first password is the name; nobody can log on as a group. A name in use is a failure.

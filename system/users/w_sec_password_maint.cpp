@@ -20,6 +20,10 @@ void tell(const QString& text) { messagebox("Password", text); }
 w_sec_password_maint::w_sec_password_maint()
     : w_sheet("Password Maintenance", std::make_unique<m_dummy_menu>()) {
   sle_name.setEnabled(false);
+  // What was typed and seen is what is checked.
+  for (u_sle* field : {&sle_new, &sle_confirm}) {
+    field->set_input(u_sle::letter_case::any, false, accounts::longest_password);
+  }
   cb_1.setDefault(true);
 }
 

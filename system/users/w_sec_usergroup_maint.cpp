@@ -100,6 +100,7 @@ void w_sec_usergroup_maint::ue_edit_item() {
   store->setitem(row, "description", edited->desc);
   store->setitem(row, "priority", edited->priority);
   tree.of_refreshitem(il_currhandle);
+  tree.other_tree().show_description(edited->name, edited->desc);
   // An item that was selected already raises no selection handling to show its new texts.
   tree.selectitem(il_currhandle);
   tree.show_detail(il_currhandle);

@@ -23,15 +23,23 @@ class w_sec_usergroup_maint : public w_sheet {
     void selectionchanged(int oldhandle, int newhandle) override;
     void clicked(int handle) override;
     void rightclicked(int handle) override;
+    void itempopulate(int handle) override;
 
     // Empties the pane below the tree for handle 0.
     void show_detail(int handle);
+    // The items below the first level that stand for the name, stored or pending, show its description.
+    void show_description(const QString& name, const scalar& description);
+    // The tree that shows the names of this one's first level below its own.
+    name_tree& other_tree() const;
 
    protected:
     w_sec_usergroup_maint& sheet_;
 
    private:
     void make_current(int handle);
+    // The column of a row below the first level that names the user or group shown.
+    QString shown_name_column() const;
+    void relabel(int handle, const scalar& description);
 
     const int user_type_;
     u_dw& detail_;

@@ -1,4 +1,4 @@
-// The sheet's two trees: selecting, clicking, and dragging a user into a group.
+// The sheet's two trees: selecting, clicking, dragging a user into a group, and one label for each name.
 #include "runtime/sql/text.h"
 #include "runtime/ui/dialogs.h"
 #include "runtime/ui/pictures.h"
@@ -55,6 +55,49 @@ void w_sec_usergroup_maint::name_tree::show_detail(int handle) {
   const datarow shown = of_getdatarow(handle);
   for (const char* column : {"name", "description", "priority"})
     detail_.setitem(1, column, shown.item(column));
+}
+
+// What is read from the database lags behind a description that was edited here and is not yet saved.
+void w_sec_usergroup_maint::name_tree::itempopulate(int handle) {
+  u_tv::itempopulate(handle);
+  const n_ds& names = other_tree().of_getdatastore(1);
+  std::vector<std::pair<int, scalar>> shown;
+  for (int child = finditem(relative::child, handle); child != 0; child = finditem(relative::next, child)) {
+    const int row =
+        names.findvalue("name", of_getdatarow(child).item(shown_name_column()), Qt::CaseInsensitive);
+    if (row > 0) shown.emplace_back(child, names.getitem(row, "description"));
+  }
+  // Collected first, since a new label moves its item among its siblings.
+  for (const auto& [child, description] : shown) relabel(child, description);
+}
+
+void w_sec_usergroup_maint::name_tree::show_description(const QString& name, const scalar& description) {
+  // Collected first, since a new label moves its item among its siblings.
+  std::vector<int> shown;
+  for (int top = finditem(relative::root); top != 0; top = finditem(relative::next, top)) {
+    for (int child = finditem(relative::child, top); child != 0; child = finditem(relative::next, child)) {
+      if (of_getdatarow(child).item(shown_name_column()).to_string().compare(name, Qt::CaseInsensitive) == 0)
+        shown.push_back(child);
+    }
+  }
+  for (const int handle : shown) relabel(handle, description);
+}
+
+w_sec_usergroup_maint::name_tree& w_sec_usergroup_maint::name_tree::other_tree() const {
+  if (user_type_ == user_types::user) return sheet_.tv_groups;
+  return sheet_.tv_users;
+}
+
+QString w_sec_usergroup_maint::name_tree::shown_name_column() const {
+  return user_type_ == user_types::user ? "group_name" : "name";
+}
+
+// A membership's description is not written: the user's or group's own row holds it.
+void w_sec_usergroup_maint::name_tree::relabel(int handle, const scalar& description) {
+  const auto [store, row] = of_getdatarow(handle);
+  if (!store || store->getitem(row, "description") == description) return;
+  store->setitem(row, "description", description);
+  of_refreshitem(handle);
 }
 
 w_sec_usergroup_maint::user_tree::user_tree(w_sec_usergroup_maint& sheet, const box& place)

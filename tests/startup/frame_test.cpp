@@ -1,6 +1,7 @@
 #include "dravo/about/w_about.h"
 #include "dravo/logon/w_change_password.h"
 #include "tests/support/app_test.h"
+#include "tests/support/line_edits.h"
 #include "tests/support/mouse.h"
 
 namespace {
@@ -104,18 +105,15 @@ TEST_P(frame_test, change_password_checks_in_order) {
   EXPECT_EQ(dialog.result(), "next");
 }
 
-// The field shows what it holds from its first letter, as it would not if it had scrolled.
-bool shows_all(u_sle& field) {
-  const QImage at_end = field.grab().toImage();
-  field.setCursorPosition(0);
-  return field.grab().toImage() == at_end;
-}
-
-TEST_P(frame_test, change_password_fields_take_no_more_than_they_show) {
+// Each field fills its width, or takes its most characters, and OK checks what the fields show.
+TEST_P(frame_test, change_password_fields_take_as_much_as_they_show) {
   const QString typed = "ŽÄÖÉÇÅßŁØÑĚŠŽÄÖÉÇÅßŁ";
+  const QString letters = typed.toLower();
+  QStringList shown;
   user.expect_dialog<w_change_password>([&](w_change_password& dialog) {
-    const auto fields = {&dialog.sle_old_password, &dialog.sle_new_password, &dialog.sle_confirm};
-    for (int field = 0; field < std::ssize(fields); ++field) {
+    const std::pair<u_sle*, qsizetype> fields[] = {
+        {&dialog.sle_old_password, 20}, {&dialog.sle_new_password, 10}, {&dialog.sle_confirm, 10}};
+    for (std::size_t field = 0; field < std::size(fields); ++field) {
       act::press(Qt::Key_Tab);
       act::type(typed);
       // Once full, a field takes a letter again for one taken away.
@@ -123,17 +121,20 @@ TEST_P(frame_test, change_password_fields_take_no_more_than_they_show) {
       act::type("Q");
     }
     dialog.cb_cancel.setFocus();
-    for (u_sle* field : fields) {
-      const QString kept = field->text();
-      EXPECT_TRUE(kept.size() > 4 && kept.endsWith(u'q') && typed.toLower().startsWith(kept.chopped(1)))
-          << kept.toStdString();
-      EXPECT_TRUE(shows_all(*field));
+    for (const auto& [field, most] : fields) {
+      const qsizetype taken = std::min(most, line_edits::fitting(*field, letters));
+      shown << letters.left(taken - 1) + u'q';
+      EXPECT_EQ(field->text(), shown.back());
+      EXPECT_TRUE(line_edits::shows_all(*field));
     }
-    EXPECT_LT(dialog.sle_old_password.text().size(), typed.size());
-    act::click(dialog.cb_cancel);
+    gnv_app->is_z_report_password = shown.front();
+    act::click(dialog.cbx_forgot);
+    act::click(dialog.cb_ok);
   });
   w_change_password dialog("now");
   dialog.open_modal();
+  EXPECT_EQ(dialog.result(), shown.back());
+  EXPECT_GT(shown.front().size(), 10);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "tests/support/line_edits.h"
 #include "users_test.h"
 
 namespace {
@@ -41,6 +42,24 @@ TEST_P(password_test, the_next_logon_takes_the_new_password) {
     EXPECT_FALSE(accepts(name, stored));
     log_on(name, password);
   }
+}
+
+// Two of the letters lie beyond the Basic Multilingual Plane, and each counts as one character.
+TEST_P(password_test, the_fields_take_no_more_than_they_show_and_the_rule_allows) {
+  const QString typed = "Ωmega-𐐷ÄÖÜ-Ñandú-ßŁ𐐶ŽČĆĐ-Ελλάδα-Þórsmörk";
+  const QString first_twenty = "Ωmega-𐐷ÄÖÜ-Ñandú-ßŁ𐐶";
+  auto& form = open_sheet<w_sec_password_maint>();
+  act::type(typed);
+  act::press(Qt::Key_Tab);
+  act::type(typed);
+  act::press(Qt::Key_Tab);
+  for (u_sle* field : {&form.sle_new, &form.sle_confirm}) {
+    EXPECT_EQ(field->text(), first_twenty);
+    EXPECT_TRUE(line_edits::shows_all(*field));
+  }
+  user.expect_message(changed);
+  act::press(Qt::Key_Return);
+  log_on("dravo", first_twenty);
 }
 
 TEST_P(password_test, another_spelling_of_the_built_in_user_does_not_lock_it_out) {
