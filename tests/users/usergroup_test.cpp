@@ -341,7 +341,7 @@ TEST_P(trees_test, a_group_needs_a_priority_above_zero) {
     act::press(Qt::Key_Return);
   });
   act::menu("Edit Item");
-  EXPECT_EQ(user.messages.front().title, "Edit Group");
+  EXPECT_EQ(user.messages.at(0).title, "Edit Group");
   EXPECT_EQ(sheet->dw_groups.getitem(1, "priority"), scalar(65536));
   close_sheet(reply::yes);
   EXPECT_EQ(db.count("security_users", "name = 'students' AND priority = 65536"), 1);
