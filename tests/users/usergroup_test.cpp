@@ -314,7 +314,9 @@ TEST_P(trees_test, an_edited_user_shows_its_new_description) {
   EXPECT_EQ(detail(sheet->dw_users), "ann/Anné");
 }
 
-// The box is real, with an event loop of its own that runs while the popup closes.
+// The box is real, with an event loop of its own that runs while the popup closes. The popup is the
+// sheet's Edit menu, which lives as long as the sheet, so no deletion can catch it out here: this guards
+// that the loop leaves the menu, the group and its selection as they were, and that the menu pops up again.
 TEST_P(trees_test, the_popup_asks_in_a_real_box_whether_to_delete) {
   for (const bool by_mouse : {false, true}) {
     items::right_click(groups(), "Students");
