@@ -16,10 +16,12 @@ namespace {
 constexpr int activation_wait_ms = 5000;
 
 // A window manager activates a new modal window a while after it shows; until then the keys would go to
-// the window below it.
+// the window below it. Without one, nothing activates the window again once a box above it has closed.
 QWidget* active_modal_window() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal && !QTest::qWaitFor([modal] { return modal->isActiveWindow(); }, activation_wait_ms)) {
+  if (!modal) return nullptr;
+  if (!QApplication::activeWindow()) modal->activateWindow();
+  if (!QTest::qWaitFor([modal] { return modal->isActiveWindow(); }, activation_wait_ms)) {
     ADD_FAILURE() << "The modal window " << modal->windowTitle().toStdString() << " did not become active";
   }
   return modal;
