@@ -102,7 +102,7 @@ TEST_P(logon_test, proposes_the_last_user_and_the_protected_password) {
   db.add_login("ann", "her own");
   log_on("ann", "her own");
   os::registryset(logon_key, "default_pw", *os::protect_text("her own"));
-  EXPECT_EQ(start([](w_logon& logon) { act::click(logon.cb_ok); }), success);
+  ASSERT_EQ(start([](w_logon& logon) { act::click(logon.cb_ok); }), success);
   settle();
   EXPECT_EQ(frame().inv_statusbar.of_getvalue("userid"), "ann");
 }

@@ -13,12 +13,28 @@
 namespace act {
 namespace {
 
+constexpr int activation_wait_ms = 5000;
+
+// A window manager activates a new modal window a while after it shows; until then the keys would go to
+// the window below it. Without one, nothing activates the window again once a box above it has closed.
+QWidget* active_modal_window() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return nullptr;
+  if (!QApplication::activeWindow()) modal->activateWindow();
+  if (!QTest::qWaitFor([modal] { return modal->isActiveWindow(); }, activation_wait_ms)) {
+    ADD_FAILURE() << "The modal window " << modal->windowTitle().toStdString() << " did not become active";
+  }
+  return modal;
+}
+
 // Without a window manager no window is active after a dialog has closed, and so nothing has the focus.
 QWidget* keyboard_target() {
   if (QWidget* popup = QApplication::activePopupWidget()) return popup;
-  if (QWidget* focused = QApplication::focusWidget()) return focused;
-  QWidget* top = QApplication::activeModalWidget();
-  if (!top) top = n_cst_appmanager::instance().of_getframe();
+  QWidget* top = active_modal_window();
+  if (!top) {
+    if (QWidget* focused = QApplication::focusWidget()) return focused;
+    top = n_cst_appmanager::instance().of_getframe();
+  }
   return top->focusWidget() ? top->focusWidget() : top;
 }
 

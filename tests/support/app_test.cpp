@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <stdexcept>
+
 #include "runtime/os/profile.h"
 #include "tests/support/start_program.h"
 
@@ -30,6 +32,8 @@ app_test::~app_test() {
 
 void app_test::log_on(const QString& userid, const QString& password) {
   start_program(program, user, userid, password);
+  // A test goes on after its helper's assertion fails, and would crash on the frame that is not there.
+  if (HasFatalFailure()) throw std::runtime_error("The logon did not succeed");
 }
 
 void app_test::fail_once(const QString& part) {

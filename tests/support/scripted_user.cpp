@@ -19,20 +19,31 @@ T take_first(std::deque<T>& queue) {
 constexpr int look_interval_ms = 10;
 constexpr int give_up_ms = 10000;
 
-// Shows the box for real, and presses `key` in it once its own event loop runs.
+// Boxes that a test cannot answer are closed, so that it fails instead of waiting in their loops.
+void close_boxes() {
+  for (QWidget* each : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(each); box && box->isVisible()) box->reject();
+  }
+}
+
+// Shows the box for real, and presses `key` in it once it is active in its own event loop.
 int answer_real_box(const ui::dialog_seam& real, const ui::message& shown, Qt::Key key) {
   QTimer presser;
   presser.setInterval(look_interval_ms);
   int waited = 0;
+  bool pressed = false;
   QObject::connect(&presser, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     waited += look_interval_ms;
-    if (box && box->isVisible()) {
-      presser.stop();
+    if (!pressed && box && box->isActiveWindow()) {
+      pressed = true;
       QTest::keyClick(box, key);
     } else if (waited > give_up_ms) {
       presser.stop();
-      ADD_FAILURE() << "The real box did not show: " << shown.text.toStdString();
+      ADD_FAILURE() << (pressed ? "The key did not answer the real box: "
+                                : "The real box did not become active: ")
+                    << shown.text.toStdString();
+      close_boxes();
     }
   });
   presser.start();

@@ -314,7 +314,9 @@ TEST_P(trees_test, an_edited_user_shows_its_new_description) {
   EXPECT_EQ(detail(sheet->dw_users), "ann/Anné");
 }
 
-// The box is real, with an event loop of its own that runs while the popup closes.
+// The box is real, with an event loop of its own that runs while the popup closes. The popup is the
+// sheet's Edit menu, which lives as long as the sheet, so no deletion can catch it out here: this guards
+// that the loop leaves the menu, the group and its selection as they were, and that the menu pops up again.
 TEST_P(trees_test, the_popup_asks_in_a_real_box_whether_to_delete) {
   for (const bool by_mouse : {false, true}) {
     items::right_click(groups(), "Students");
@@ -341,7 +343,7 @@ TEST_P(trees_test, a_group_needs_a_priority_above_zero) {
     act::press(Qt::Key_Return);
   });
   act::menu("Edit Item");
-  EXPECT_EQ(user.messages.front().title, "Edit Group");
+  EXPECT_EQ(user.messages.at(0).title, "Edit Group");
   EXPECT_EQ(sheet->dw_groups.getitem(1, "priority"), scalar(65536));
   close_sheet(reply::yes);
   EXPECT_EQ(db.count("security_users", "name = 'students' AND priority = 65536"), 1);

@@ -118,7 +118,9 @@ TEST_P(input_test, messages_go_to_the_list_that_is_showing) {
   EXPECT_THAT(act::shown(list(), "name"), ElementsAre("Tom", "Rex"));
 }
 
-// The box is real, with an event loop of its own that runs while the popup closes.
+// The box is real, with an event loop of its own. The popup is deleted once it has hidden, which lands in
+// that loop; were Delete run inside the menu's own key or mouse handler, that handler would go on in a
+// deleted menu and corrupt the heap.
 TEST_P(input_test, the_popup_deletes_a_row_once_a_real_box_agrees) {
   list().inv_rowmanager->of_setdisplayitem("the pet");
   const auto delete_first = [&](bool by_mouse, Qt::Key answer) {
