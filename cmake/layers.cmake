@@ -24,6 +24,10 @@ function(add_layer name)
   expose_folder(${name} ${name})
   target_link_libraries(${name} PUBLIC ${layer_USES})
   set_target_properties(${name} PROPERTIES OUTPUT_NAME examora-${name} DEFINE_SYMBOL "")
+  # A library's references to its own functions are bound when it is linked, which spares the loader a
+  # look-up for each at start-up. Nothing replaces a function of ours from elsewhere, and as all code is
+  # position-independent, a function defined once (a signal, say) has one address wherever it is taken.
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
   if(name STREQUAL runtime)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
   else()
