@@ -5,12 +5,15 @@
 #include "dravo/logon/w_logon.h"
 #include "exam/classes.h"
 #include "outlook/classes.h"
+#include "runtime/ui/look.h"
 #include "system/classes.h"
 #include "tests/support/act.h"
 
 namespace {
 
-constexpr QSize frame_size(1214, 640);  // the room that a 1366 by 768 screen leaves, at scale 1
+// The room that a 1366 by 768 screen leaves, in pixels at scale 1. A display that gives a larger scale gives
+// a larger frame, as the program's own frame fills the screen.
+constexpr QSize frame_size(1214, 640);
 
 }  // namespace
 
@@ -36,7 +39,7 @@ void start_program(std::unique_ptr<dravo>& program, scripted_user& user, const Q
   }
   w_frame& frame = *gnv_app->iw_current_frame;
   frame.showNormal();
-  frame.resize(frame_size);
+  frame.resize(QSize(ui::scaled(frame_size.width()), ui::scaled(frame_size.height())));
   frame.activateWindow();
   settle();
 }
