@@ -1,5 +1,6 @@
 #include "engine_test.h"
 #include "runtime/ui/look.h"
+#include "runtime/view/band_layout.h"
 #include "runtime/view/text_block.h"
 
 namespace {
@@ -129,10 +130,13 @@ TEST_P(exam_taking, the_longest_texts_are_fully_readable) {
   db.execute("UPDATE answer SET answer_desc = ?", {longest});
   exam_driver exam(user);
   const auto expect_readable = [&](u_dw& list, const QString& name) {
-    const QRect area = list.object_rect(1, name);
-    const dw::text_block text(longest, ui::font_of(list.describe(name).look.font), area.width());
+    const dw::object& item = list.describe(name);
+    const QRect place = list.object_rect(1, name);
+    // Where the text is broken into lines and clipped, within the object's insets.
+    const QRect area = dw::text_area(item, place);
+    const dw::text_block text(longest, ui::font_of(item.look.font), area.width());
     EXPECT_LE(text.height(), area.height()) << name.toStdString();
-    EXPECT_TRUE(list.viewport()->rect().contains(area)) << name.toStdString();
+    EXPECT_TRUE(list.viewport()->rect().contains(place)) << name.toStdString();
   };
   exam.start();
   expect_readable(exam.start_page().dw_exam_question, "question_desc");
