@@ -5,12 +5,15 @@
 #include "runtime/os/profile.h"
 #include "runtime/sql/source.h"
 #include "runtime/ui/dialogs.h"
+#include "runtime/ui/pictures.h"
+#include "runtime/ui/units.h"
 
 namespace {
 
 using namespace dw;
 
 constexpr box form_place{0, 0, 2725, 1084};
+const QString form_picture = "login.bmp";
 const typeface title_font{.points = 11, .bold = true};
 
 const definition d_list_logon_db{
@@ -25,7 +28,7 @@ const definition d_logon{
         {.height = form_place.height,
          .objects =
              {
-                 picture("login.bmp", form_place),
+                 picture(form_picture, form_place),
                  label({}, {922, 908, 1740, 88}).named("t_title2").font(title_font).color(colors::white),
                  label({}, {918, 904, 1740, 88}).named("t_title1").font(title_font).color(colors::navy),
                  label("v 2.30", {918, 812, 183, 60}).named("st_version"),
@@ -40,7 +43,9 @@ const definition d_logon{
 }  // namespace
 
 w_logon::w_logon()
-    : pfc_w_logon("Examora", form_place.width, form_place.height), dw_logon(this, form_place, d_logon) {
+    : pfc_w_logon("Examora", form_place.width, form_place.height),
+      picture_ahead(ui::draw_picture_ahead(form_picture, ui::pixels(form_place).size(), devicePixelRatio())),
+      dw_logon(this, form_place, d_logon) {
   setWindowFlag(Qt::FramelessWindowHint);
   cb_ok.setDefault(true);
 }

@@ -12,9 +12,11 @@
 namespace ui {
 namespace {
 
+QString path_of(const QString& name) { return ":/pictures/" + name; }
+
 QIcon load_picture(const QString& name) {
   if (name == "icons.bmp") return whole_icon_strip();
-  const QString path = ":/pictures/" + name;
+  const QString path = path_of(name);
   if (name.contains(u'/') || !QFileInfo(path).isFile()) return {};
   // Reading the file takes longer than drawing it, and an icon is drawn at several sizes.
   auto drawing = std::make_shared<QSvgRenderer>(path);
@@ -34,6 +36,20 @@ QIcon picture(const QString& name) {
 
 void paint_picture(QPainter& painter, const QRect& area, const QString& name, QIcon::Mode mode) {
   picture(name).paint(&painter, area, Qt::AlignCenter, mode);
+}
+
+std::unique_ptr<drawn_ahead> draw_picture_ahead(const QString& name, QSize room, double pixel_ratio) {
+  const QString key = name.toLower();
+  const QIcon icon = picture(key);
+  if (icon.isNull() || key == "icons.bmp") return nullptr;
+  // The size that painting asks for: the area fitted to the picture, fitted again, on the device.
+  const QSize size = icon.actualSize(icon.actualSize(room)) * pixel_ratio;
+  // The worker reads the file again, for a renderer of its own.
+  drawing draw = [path = path_of(key)](QPainter& painter, const QRectF& box) {
+    QSvgRenderer renderer(path);
+    renderer.render(&painter, box);
+  };
+  return std::make_unique<drawn_ahead>(key, size, std::move(draw));
 }
 
 QCursor pointer(const QString& name) {

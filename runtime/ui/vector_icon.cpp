@@ -4,10 +4,42 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include <future>
+#include <map>
+#include <mutex>
+
 namespace ui {
 namespace {
 
 constexpr double disabled_opacity = 0.42;
+
+// Images drawn ahead that no request has taken yet, by size and key.
+std::mutex ahead_guard;
+std::map<QString, std::future<QImage>> ahead;
+
+QString ahead_entry(const QString& key, QSize size) {
+  return QString("%1x%2 ").arg(size.width()).arg(size.height()) + key;
+}
+
+std::future<QImage> take_ahead(const QString& entry) {
+  const std::scoped_lock lock(ahead_guard);
+  const auto found = ahead.find(entry);
+  if (found == ahead.end()) return {};
+  std::future<QImage> image = std::move(found->second);
+  ahead.erase(found);
+  return image;
+}
+
+// The same on any thread, since an image drawn ahead must match one drawn on request.
+QImage draw_image(QSize size, const drawing& draw) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  draw(painter, image.rect());
+  painter.end();
+  return image;
+}
 
 void fade(QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
@@ -54,12 +86,8 @@ class vector_engine : public QIconEngine {
     QPixmap result;
     if (size.isEmpty() || QPixmapCache::find(key, &result)) return result;
 
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw_(painter, image.rect());
-    painter.end();
+    std::future<QImage> drawn = take_ahead(ahead_entry(key_, size));
+    QImage image = drawn.valid() ? drawn.get() : draw_image(size, draw_);
     if (disabled) fade(image);
 
     result = QPixmap::fromImage(image);
@@ -76,6 +104,22 @@ class vector_engine : public QIconEngine {
 
 QIcon vector_icon(const QString& key, QSize shape, drawing draw) {
   return QIcon(new vector_engine(key, shape, std::move(draw)));
+}
+
+drawn_ahead::drawn_ahead(const QString& key, QSize size, drawing draw) : entry_(ahead_entry(key, size)) {
+  const std::scoped_lock lock(ahead_guard);
+  if (size.isEmpty() || ahead.contains(entry_)) return;
+  ahead.emplace(entry_, std::async(std::launch::async,
+                                   [size, draw = std::move(draw)] { return draw_image(size, draw); }));
+}
+
+drawn_ahead::~drawn_ahead() {
+  if (const std::future<QImage> unused = take_ahead(entry_); unused.valid()) unused.wait();
+}
+
+bool drawn_ahead::taken() const {
+  const std::scoped_lock lock(ahead_guard);
+  return !ahead.contains(entry_);
 }
 
 }  // namespace ui

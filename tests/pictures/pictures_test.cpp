@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSet>
+
+#include <atomic>
+#include <thread>
 
 #include "runtime/ui/units.h"
 #include "tests/support/printers.h"
@@ -72,6 +76,41 @@ TEST(pictures, the_logon_picture_fills_its_form_and_the_logo_leaves_room_for_the
   EXPECT_EQ(inked(painted("login.bmp", form)).size(), form);
   const QImage logo = painted("examora.bmp", ui::pixels({0, 0, 1170, 768}).size());
   EXPECT_TRUE(inked(logo.copy(ui::pixels({390, 0, 780, 240}))).isEmpty());
+}
+
+TEST(pictures, drawn_ahead_are_the_pixels_drawn_on_request_at_the_size_asked_for) {
+  const QSize form = ui::pixels({0, 0, 2725, 1084}).size();
+  QPixmapCache::clear();
+  const QImage plain = painted("login.bmp", form);
+  const QImage fine = painted("login.bmp", form, 2);
+  QPixmapCache::clear();
+  const auto ahead = ui::draw_picture_ahead("Login.bmp", form, 2);
+  EXPECT_EQ(painted("login.bmp", form), plain);
+  EXPECT_FALSE(ahead->taken());
+  EXPECT_EQ(painted("login.bmp", form, 2), fine);
+  EXPECT_TRUE(ahead->taken());
+  EXPECT_EQ(ui::draw_picture_ahead("missing.bmp", form, 1), nullptr);
+}
+
+TEST(vector_icons, take_an_image_drawn_ahead_in_any_mode_and_wait_for_one_not_taken) {
+  const auto fill = [](QColor colour) {
+    return [colour](QPainter& painter, const QRectF& box) { painter.fillRect(box, colour); };
+  };
+  const QIcon blue = ui::vector_icon("ahead blue", {1, 1}, fill(Qt::blue));
+  {
+    const ui::drawn_ahead red("ahead blue", {8, 8}, fill(Qt::red));
+    EXPECT_EQ(image_of(blue, {8, 8}, QIcon::Disabled),
+              image_of(ui::vector_icon("ahead red", {1, 1}, fill(Qt::red)), {8, 8}, QIcon::Disabled));
+    EXPECT_EQ(image_of(blue, {8, 8}).pixel(4, 4), QColor(Qt::blue).rgb());
+  }
+  std::atomic<bool> drawn = false;
+  {
+    const ui::drawn_ahead slow("ahead blue", {9, 9}, [&](QPainter&, const QRectF&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      drawn = true;
+    });
+  }
+  EXPECT_TRUE(drawn);
 }
 
 TEST(icon_strip, every_number_has_a_shape_of_its_own) {

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QPixmapCache>
+#include <QTest>
 
 #include "app/setup/settings.h"
 #include "dravo/logon/w_logon.h"
@@ -96,6 +98,18 @@ TEST_P(logon_test, a_missing_source_and_a_server_out_of_reach_are_told_in_plain_
   const QString unreachable = user.messages.at(1).text;
   EXPECT_FALSE(unreachable.contains(u'\t') || unreachable.contains(u'\n')) << unreachable.toStdString();
   EXPECT_THAT(unreachable.toStdString(), testing::HasSubstr(std::to_string(port)));
+}
+
+TEST_P(logon_test, paints_the_picture_drawn_while_it_was_made) {
+  user.expect_message("Connect failed.");
+  EXPECT_EQ(start([](w_logon& logon) {
+              QPixmapCache::clear();  // of earlier tests, which a new program does not have
+              EXPECT_TRUE(QTest::qWaitForWindowExposed(&logon));
+              logon.dw_logon.repaint();
+              EXPECT_TRUE(logon.picture_ahead->taken());
+              act::click(logon.cb_cancel);
+            }),
+            failure);
 }
 
 TEST_P(logon_test, proposes_the_last_user_and_the_protected_password) {
